@@ -1,0 +1,39 @@
+# Thin wrapper over CMake.  `make` builds, `make run` opens the work, `make test` runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DKM_WERROR=ON
+endif
+
+.PHONY: all deps build run test data bench clean
+
+all: build
+
+# Installs what a fresh Debian machine lacks (as root); says what is missing otherwise.
+deps:
+	@sh tools/ensure_deps.sh
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Creates work/ from the delivered files once; a user's files are never overwritten.
+run: build
+	@if [ ! -d work ]; then cp -r data work && rm -f work/README.md work/REPORT*; echo "work/ を作成しました。"; fi
+	cd work && ../$(BUILD)/bin/KM
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	python3 -m unittest discover -s tools -p 'test_*.py'
+
+data:
+	python3 tools/gen_data.py
+
+bench: build
+	$(BUILD)/bin/km_bench
+
+clean:
+	rm -rf $(BUILD)

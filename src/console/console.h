@@ -1,0 +1,139 @@
+// The console services every screen of the suite is built on: the screen model, line
+// input, key polling, paced pauses, the printer and the clock.
+//
+// Two kinds of input stand behind a Console: the real terminal (raw mode, line editing,
+// ANSI rendering of the screen model) and the scripted mode used whenever standard input
+// is not a terminal (answers read line by line, no escape sequences written).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/screen.h"
+
+namespace km {
+
+// Input ended (Ctrl-D, closed standard input).  The program's edge ends with status 3.
+class EndOfInput : public std::runtime_error {
+ public:
+  EndOfInput() : std::runtime_error("end of input") {}
+};
+
+// Where the answers come from and where the screen goes.
+class ConsoleIo {
+ public:
+  virtual ~ConsoleIo() = default;
+  // Reads one answer line (without its line end), showing the screen first.  The line
+  // is edited on the screen at the cursor.  nullopt at end of input.
+  virtual std::optional<std::string> ReadLine(Screen& screen) = 0;
+  // Waits for one key (scripted: one line).  nullopt at end of input.
+  virtual std::optional<std::string> ReadKey(Screen& screen) = 0;
+  // The key pressed, or the empty text without waiting.
+  virtual std::string PollKey(Screen& screen) = 0;
+  // Brings the visible screen up to date with the model.
+  virtual void Show(Screen& screen) = 0;
+  // Sleeps; keys typed meanwhile stay for the next question.
+  virtual void Sleep(long long microseconds) = 0;
+  // Gives the terminal back (before an exit or an exec).  Safe to call twice.
+  virtual void Restore() = 0;
+};
+
+class Console {
+ public:
+  explicit Console(std::unique_ptr<ConsoleIo> io);
+  ~Console();
+
+  // The console of the running program: the terminal when standard input is one,
+  // the scripted mode otherwise; the environment (KM_SCREEN_LOG, KM_DELAY_UNIT_US,
+  // KM_CLOCK, KM_PRINTER) is read here.
+  static std::unique_ptr<Console> FromEnvironment();
+  // A scripted console over the given answers (for tests); nothing is written to a
+  // terminal.  The options are the same as the environment's.
+  struct Options {
+    std::string screenLog;          // KM_SCREEN_LOG; empty: none
+    long long delayUnitUs = 0;      // KM_DELAY_UNIT_US
+    std::string clock;              // KM_CLOCK; empty: the real clock
+    std::string printer = "PRINTER.TXT";  // KM_PRINTER
+  };
+  static std::unique_ptr<Console> Scripted(std::string answers, Options options);
+
+  Screen& screen() { return screen_; }
+  const Options& options() const { return options_; }
+
+  // Screen (see Screen).
+  void ClearWindow() { screen_.ClearWindow(); }
+  void SetTextWindow(int top, int bottom) { screen_.SetTextWindow(top, bottom); }
+  void SetTextWindow() { screen_.SetTextWindow(); }
+  void MoveCursor(int row, int column) { screen_.MoveCursor(row, column); }
+  void SetColour(int n) { screen_.SetColour(n); }
+  void PrintText(std::string_view utf8) { screen_.PrintText(utf8); }
+  void PrintLine(std::string_view utf8 = "") { screen_.PrintLine(utf8); }
+  // A number within the line: a blank (or the minus sign), the digits, a blank.
+  void PrintNumber(long long n) { screen_.PrintText(NumberText(n)); }
+  // n right-aligned in the picture ("##" ... "###,###,###,###"); a number wider than
+  // the picture is shown whole.
+  void PrintUsing(std::string_view picture, long long n) {
+    screen_.PrintText(UsingText(picture, n));
+  }
+
+  // Prints the prompt and reads a line.  An empty line is 0.  A line that is not a number
+  // (ASCII or full-width digits, a sign, a decimal point) is refused with a short message
+  // and asked again.  Throws EndOfInput.
+  double AskNumber(std::string_view prompt);
+  // Prints the prompt and reads a line of text (empty allowed).  Throws EndOfInput.
+  std::string AskText(std::string_view prompt);
+  // The key pressed, or the empty text without waiting.
+  std::string PollKey();
+  // Waits for one key and consumes it (scripted: one line).  Throws EndOfInput.
+  std::string WaitKey();
+
+  // A paced pause of the given delay units (KM_DELAY_UNIT_US microseconds each).
+  void Pause(long long units);
+  // Brings the visible screen up to date (done by every question and pause anyway).
+  void Flush();
+
+  // Printer: appends text to the printer file (UTF-8); a line ends with a line end.
+  void PrinterText(std::string_view utf8);
+  void PrinterLine(std::string_view utf8 = "");
+
+  // Clock: "HH:MM:SS" and "YYYY/MM/DD" (year in characters 1-4, month 6-7, day 9-10).
+  std::string TimeText() const;
+  std::string DateText() const;
+
+  // Ends the running program and starts the named program ("KM", "KM2" ...) from the
+  // directory of the running executable with the given arguments.  The terminal is
+  // restored first.  Throws FileError (via the program's edge: status 2) when the
+  // program cannot be started.
+  [[noreturn]] void StartProgram(const std::string& name, const std::vector<std::string>& args);
+  // Gives the terminal back; used by the program's edge before any exit.
+  void Restore();
+
+  // Texts of PrintNumber and PrintUsing.
+  static std::string NumberText(long long n);
+  static std::string UsingText(std::string_view picture, long long n);
+  // Parses an answer line as AskNumber does; nullopt when it is not a number.
+  static std::optional<double> ParseNumber(std::string_view line);
+
+ private:
+  Console(std::unique_ptr<ConsoleIo> io, Options options);
+  std::string ReadAnswer(std::string_view prompt);
+  void LogScreen();
+
+  Screen screen_;
+  std::unique_ptr<ConsoleIo> io_;
+  Options options_;
+};
+
+// The program's edge: runs body with the console of the running program, and turns
+// FileError into a message and status 2, EndOfInput into status 3, restoring the
+// terminal on every way out (signals included).  Returns the exit status.
+int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&));
+
+// The directory of the running executable (for StartProgram and the tests).
+std::string ExecutableDirectory();
+
+}  // namespace km

@@ -1,0 +1,132 @@
+// File services: sequential files in the quoted form, record files, and the atomic
+// rewrite that every change of a file goes through.  Names are UTF-8 paths relative to
+// the current (work) directory; contents are Shift_JIS with CR LF line ends.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace km {
+
+// A missing, unreadable or malformed file.  The program's edge reports it, naming the
+// file, and ends with exit status 2.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string file, const std::string& problem);
+  const std::string& file() const { return file_; }
+
+ private:
+  std::string file_;
+};
+
+// A text that Shift_JIS (or the quoted form) cannot carry reached a file writer.
+// Questions refuse such texts before they get here; this guards the rest.
+class EncodeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool FileExists(const std::string& path);
+// Removes the file; a missing file is not an error.
+void DeleteFile(const std::string& path);
+// The whole content, bytes as stored.  Throws FileError when missing or unreadable.
+std::string ReadFileBytes(const std::string& path);
+// Replaces the file whole: written to a temporary file beside it, flushed to disk and
+// renamed over the target, so that a crash leaves the old or the new file, never a mix.
+void RewriteFileAtomic(const std::string& path, std::string_view bytes);
+// Copies from into to atomically (the same guarantee as RewriteFileAtomic).
+void CopyFileAtomic(const std::string& from, const std::string& to);
+
+// One line of the quoted form, built item by item from UTF-8 values:
+// texts in double quotes, numbers as decimal text, items separated by commas.
+class QuotedLine {
+ public:
+  QuotedLine& Text(std::string_view utf8);  // throws EncodeError for a double quote
+  QuotedLine& Number(long long n);
+  const std::string& str() const { return line_; }  // UTF-8, without line end
+
+ private:
+  std::string line_;
+};
+
+// Shift_JIS bytes of the lines, each ended by CR LF.  Throws EncodeError when a line
+// holds a character that Shift_JIS cannot carry.
+std::string EncodeLines(const std::vector<std::string>& utf8Lines);
+// Replaces the file whole with the lines (atomically, see RewriteFileAtomic).
+void WriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines);
+// Appends one line (CR LF added) to the file, creating it when missing.
+void AppendTextLine(const std::string& path, std::string_view utf8Line);
+
+// Reads a sequential file in the quoted form, item by item.  Items are separated by
+// commas or line ends; a quoted item keeps its commas; texts come back in UTF-8.
+class QuotedReader {
+ public:
+  // Throws FileError when the file is missing or unreadable.
+  static QuotedReader Open(const std::string& path);
+  // A reader over bytes already in memory; name is used in error messages.
+  static QuotedReader FromBytes(std::string name, std::string sjisBytes);
+
+  // True when no item is left (only blank space and line ends remain).
+  bool EndOfFile() const;
+  // The next item as text.  Throws FileError at end of file.
+  std::string ReadText();
+  // The next item as a number; an empty item is 0.  Throws FileError at end of file or
+  // when the item is not a number.
+  long long ReadNumber();
+  // All items of the next line (an empty line gives no items).  Throws FileError at
+  // end of file.
+  std::vector<std::string> ReadLineItems();
+  // The line (from 1) of the item read last.
+  int line() const { return line_; }
+  const std::string& name() const { return name_; }
+  // Throws FileError naming the file and the current line.
+  [[noreturn]] void Fail(const std::string& problem) const;
+
+ private:
+  QuotedReader(std::string name, std::string bytes);
+  std::string NextItem(bool* endOfLine);
+
+  std::string name_;
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  int line_ = 0;
+  int nextLine_ = 1;
+};
+
+// A file of fixed-length records, numbered from 1, read and written whole by number.
+// Opening creates a missing file empty.
+class RecordFile {
+ public:
+  RecordFile(std::string path, int recordLength);
+  // Number of whole records (a partial last record does not count).
+  int Count() const;
+  // Record n (n >= 1).  A record beyond the end reads as recordLength zero bytes.
+  std::string Read(int n) const;
+  // Writes record n, padded with blanks or cut to the record length; a gap before it is
+  // filled with zero bytes.  The change is flushed before this returns.
+  void Write(int n, std::string_view bytes);
+  // Appends a record after the last whole record.
+  void Append(std::string_view bytes) { Write(Count() + 1, bytes); }
+  int recordLength() const { return length_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  int length_;
+};
+
+// Little-endian integer fields of records.
+int16_t GetInt16(std::string_view record, std::size_t offset);
+int32_t GetInt32(std::string_view record, std::size_t offset);
+void PutInt16(std::string& record, std::size_t offset, int16_t value);
+void PutInt32(std::string& record, std::size_t offset, int32_t value);
+// A text field of width bytes: the text in Shift_JIS, padded with blanks (cut at a
+// whole character when too long).  Throws EncodeError for text Shift_JIS cannot carry.
+void PutText(std::string& record, std::size_t offset, std::size_t width, std::string_view utf8);
+// The text field as UTF-8, trailing blanks and zero bytes removed.
+std::string GetText(std::string_view record, std::size_t offset, std::size_t width);
+
+}  // namespace km
