@@ -1,0 +1,92 @@
+// The settings every program holds for its run, and the files that keep them between
+// programs and from one use of the suite to the next.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace km {
+
+// How the naming work is done for one sex (JOUKEN1.DAT boy, JOUKEN2.DAT girl).
+struct NamingConditions {
+  int reductionNumber = 80;
+  int sumAMethod = 1;  // 1 or 2
+  int sumCMethod = 1;  // 1 or 2
+  int sumDMethod = 1;  // 1, 2 or 3
+  std::string dictionaryName;       // its file is this name + ".DAT"
+  int strokeKind = 1;               // 1..4
+  std::string conditionTableFile;   // one digit + ".RND"
+  std::string conditionTableName;   // "テスト用" is the test table
+  std::string strokeKindName;
+  int dictionaryCount = 0;
+};
+
+// How the screen is shown (JOUKEN3.DAT).
+struct DisplaySettings {
+  int displaySpeed = 35;  // 80, 55, 35, 20, 10
+  int colourMode = 1;     // 1 colour, 0 monochrome
+};
+
+struct ConditionTableListEntry {
+  int number = 0;
+  std::string name;
+};
+
+// The values that travel with every program start.
+struct HandOverValues {
+  std::array<std::string, 3> familyName;  // one full-width character each; empty beyond
+  int familyLength = 0;                   // 1..3
+  int sex = 1;                            // 1 boy, 2 girl
+};
+
+struct Settings {
+  int sex = 1;
+  std::array<std::string, 3> familyName;
+  int familyLength = 0;
+  std::array<int, 3> familyStrokes{};
+  NamingConditions conditions;
+  DisplaySettings display;
+  std::vector<std::string> dictionaryList;                  // at most 10
+  std::vector<ConditionTableListEntry> conditionTableList;  // at most 10
+  std::array<std::string, 4> sumNames;
+  std::array<std::string, 3> diagramTexts;
+  std::array<std::string, 4> strokeKindNames;
+
+  // "男の子" for a boy, "女の子" otherwise.
+  std::string ChildWord() const { return sex == 1 ? "男の子" : "女の子"; }
+  // The dictionary file in use: dictionaryName + ".DAT".
+  std::string DictionaryFile() const { return conditions.dictionaryName + ".DAT"; }
+  // The family name's characters joined.
+  std::string FamilyText() const { return familyName[0] + familyName[1] + familyName[2]; }
+};
+
+inline constexpr int kMaxListEntries = 10;
+
+// The conditions file for the sex: JOUKEN1.DAT for 1, JOUKEN2.DAT for any other value.
+std::string ConditionsFile(int sex);
+
+// Loading steps; each throws FileError for a missing file or a short line.
+NamingConditions LoadConditions(int sex);              // step 1
+DisplaySettings LoadDisplaySettings();                 // step 2: JOUKEN3.DAT
+std::array<int, 3> LoadFamilyStrokes(int strokeKind);  // step 3: SEI1..3.RND
+std::vector<std::string> LoadDictionaryList();         // step 4: 辞書.DAT, at most 10
+// Step 5: sumNames and diagramTexts from records 1..4 of the dictionary file, the names
+// of the four stroke kinds from records 5..8.
+void LoadDictionaryHeader(Settings& settings);
+std::vector<ConditionTableListEntry> LoadConditionTableList();  // step 6: 画表.DAT
+int LoadSex();                                                  // DANJO.DAT
+
+// All six steps in order, as KM3 does at start (sex and family come with the start).
+void LoadAllSettings(Settings& settings);
+
+void SaveConditions(int sex, const NamingConditions& conditions);
+void SaveDisplaySettings(const DisplaySettings& display);
+void SaveSex(int sex);
+
+// Suffix of the condition table at list position (1..10): last digit + ".RND".
+std::string ConditionTableSuffix(int position);
+// The name of a display speed ("ゆっくり" ... "速い"; any other value is "速い").
+std::string SpeedName(int displaySpeed);
+
+}  // namespace km
