@@ -40,6 +40,8 @@ class ConsoleIo {
   virtual void Sleep(long long microseconds) = 0;
   // Gives the terminal back (before an exit or an exec).  Safe to call twice.
   virtual void Restore() = 0;
+  // True for the real terminal.
+  virtual bool IsTerminal() const { return false; }
 };
 
 class Console {
@@ -111,6 +113,8 @@ class Console {
   [[noreturn]] void StartProgram(const std::string& name, const std::vector<std::string>& args);
   // Gives the terminal back; used by the program's edge before any exit.
   void Restore();
+  // The last screen stays readable in the terminal after the program ends.
+  void KeepScreenAtExit() { keepScreen_ = true; }
 
   // Texts of PrintNumber and PrintUsing.
   static std::string NumberText(long long n);
@@ -126,6 +130,7 @@ class Console {
   Screen screen_;
   std::unique_ptr<ConsoleIo> io_;
   Options options_;
+  bool keepScreen_ = false;
 };
 
 // The program's edge: runs body with the console of the running program, and turns

@@ -2,6 +2,7 @@
 // the wait line, page breaks of long lists, the paced pauses and the name line.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>

@@ -1,0 +1,583 @@
+#include "console/console.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "console/codec.h"
+#include "console/files.h"
+
+namespace km {
+namespace {
+
+// An answer line longer than this is cut: no question of the suite needs more.
+constexpr std::size_t kMaxAnswerBytes = 1024;
+
+// One delay unit by default: a short pause at the standard speed (3500 units) lasts
+// about one second.
+constexpr long long kDefaultDelayUnitUs = 285;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Keeps printable characters of an answer: invalid UTF-8 becomes U+FFFD, control
+// characters are dropped (a tab counts as a blank).
+std::string CleanAnswer(std::string_view raw) {
+  std::string clean;
+  for (const std::string& ch : Characters(SanitizeUtf8(raw))) {
+    if (ch.size() == 1) {
+      const auto c = static_cast<unsigned char>(ch[0]);
+      if (c == '\t') {
+        clean += ' ';
+        continue;
+      }
+      if (c < 0x20 || c == 0x7F) continue;
+    }
+    if (clean.size() + ch.size() > kMaxAnswerBytes) break;
+    clean += ch;
+  }
+  return clean;
+}
+
+// Reads one byte from standard input without buffering, so that what a program leaves
+// unread stays for the program that the hand-over starts.  -1 at end of input.
+int ReadByte(int timeoutMs) {
+  if (timeoutMs >= 0) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    int ready;
+    do {
+      ready = ::poll(&fd, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return -2;  // nothing there
+  }
+  unsigned char c;
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n == 1) return c;
+    if (n < 0 && errno == EINTR) continue;
+    return -1;
+  }
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Scripted mode: answers line by line from standard input, nothing written to a terminal.
+
+class ScriptIo : public ConsoleIo {
+ public:
+  explicit ScriptIo(std::string answers = {}, bool fromMemory = false)
+      : answers_(std::move(answers)), fromMemory_(fromMemory) {}
+
+  std::optional<std::string> ReadLine(Screen&) override { return NextLine(); }
+  std::optional<std::string> ReadKey(Screen&) override { return NextLine(); }
+  std::string PollKey(Screen&) override { return ""; }
+  void Show(Screen&) override {}
+  void Sleep(long long microseconds) override {
+    if (microseconds > 0) ::usleep(static_cast<useconds_t>(std::min(microseconds, 5000000LL)));
+  }
+  void Restore() override {}
+
+ private:
+  std::optional<std::string> NextLine() {
+    std::string line;
+    bool any = false;
+    for (;;) {
+      int c;
+      if (fromMemory_) {
+        c = pos_ < answers_.size() ? static_cast<unsigned char>(answers_[pos_++]) : -1;
+      } else {
+        c = ReadByte(-1);
+      }
+      if (c < 0) {
+        if (!any) return std::nullopt;
+        break;
+      }
+      any = true;
+      if (c == '\n') break;
+      if (line.size() < 4 * kMaxAnswerBytes) line += static_cast<char>(c);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+
+  std::string answers_;
+  std::size_t pos_ = 0;
+  bool fromMemory_;
+};
+
+// ---------------------------------------------------------------------------------------
+// The real terminal: raw mode, the alternate screen, the model rendered in ANSI colours.
+
+// The terminal settings to put back from a signal handler.
+struct TerminalState {
+  bool active = false;
+  termios saved{};
+};
+TerminalState g_terminal;  // the one process-wide terminal
+
+const char kLeaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+void RestoreTerminalNow() {
+  if (!g_terminal.active) return;
+  g_terminal.active = false;
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminal.saved);
+  WriteAll(STDOUT_FILENO, kLeaveScreen);
+}
+
+void OnSignal(int sig) {
+  RestoreTerminalNow();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+// ANSI SGR of a colour number of the classic PC palette; 16 added is blinking.
+std::string Sgr(int colour) {
+  static const int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC order to ANSI order
+  const int base = colour & 15;
+  const int ansi = kAnsi[base & 7] + (base >= 8 ? 90 : 30);
+  std::string sgr = "\x1b[0;" + std::to_string(ansi);
+  if (colour & 16) sgr += ";5";
+  return sgr + "m";
+}
+
+class TerminalIo : public ConsoleIo {
+ public:
+  TerminalIo() {
+    ::tcgetattr(STDIN_FILENO, &g_terminal.saved);
+    termios raw = g_terminal.saved;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    g_terminal.active = true;
+    WriteAll(STDOUT_FILENO, "\x1b[?1049h\x1b[0m\x1b[2J\x1b[H");
+  }
+  ~TerminalIo() override { Restore(); }
+
+  std::optional<std::string> ReadLine(Screen& screen) override {
+    std::string buffer;
+    for (;;) {
+      ShowWithAnswer(screen, buffer);
+      const std::optional<std::string> key = NextKey(-1);
+      if (!key) return std::nullopt;
+      const std::string& k = *key;
+      if (k == "\r" || k == "\n") return buffer;
+      if (k == "\x04") {  // Ctrl-D: end of input on an empty line
+        if (buffer.empty()) return std::nullopt;
+        continue;
+      }
+      if (k == "\x7f" || k == "\b") {
+        const std::vector<std::string> chars = Characters(buffer);
+        if (!chars.empty()) buffer.resize(buffer.size() - chars.back().size());
+        continue;
+      }
+      if (k == "\x15") {  // Ctrl-U clears the answer
+        buffer.clear();
+        continue;
+      }
+      if (k[0] == '\x1b') continue;  // cursor and function keys have no use here
+      const std::string clean = CleanAnswer(k);
+      if (buffer.size() + clean.size() <= kMaxAnswerBytes) buffer += clean;
+    }
+  }
+
+  std::optional<std::string> ReadKey(Screen& screen) override {
+    Show(screen);
+    std::optional<std::string> key = NextKey(-1);
+    if (key && *key == "\x04") return std::nullopt;
+    return key;
+  }
+
+  std::string PollKey(Screen& screen) override {
+    Show(screen);
+    const std::optional<std::string> key = NextKey(0);
+    return key.value_or("");
+  }
+
+  void Show(Screen& screen) override { Render(screen, screen.row(), screen.column()); }
+
+  void Sleep(long long microseconds) override {
+    if (microseconds <= 0) return;
+    timespec ts{static_cast<time_t>(microseconds / 1000000),
+                static_cast<long>((microseconds % 1000000) * 1000)};
+    while (::nanosleep(&ts, &ts) < 0 && errno == EINTR) {
+    }
+  }
+
+  void Restore() override { RestoreTerminalNow(); }
+  bool IsTerminal() const override { return true; }
+
+ private:
+  // One key: a whole UTF-8 character, an escape sequence, or a control byte.  With a
+  // timeout of 0 it returns nullopt at once when nothing is waiting; -1 waits.
+  std::optional<std::string> NextKey(int timeoutMs) {
+    const int first = ReadByte(timeoutMs);
+    if (first == -2) return std::nullopt;
+    if (first == -1) return std::nullopt;
+    std::string key(1, static_cast<char>(first));
+    if (first == 0x1b) {
+      // An escape sequence arrives at once; a lone Escape does not.
+      for (int c; (c = ReadByte(20)) >= 0;) {
+        key += static_cast<char>(c);
+        if (key.size() > 2 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '~')) break;
+        if (key.size() > 16) break;
+      }
+      return key;
+    }
+    int more = 0;
+    if ((first & 0xE0) == 0xC0) more = 1;
+    else if ((first & 0xF0) == 0xE0) more = 2;
+    else if ((first & 0xF8) == 0xF0) more = 3;
+    for (int i = 0; i < more; ++i) {
+      const int c = ReadByte(50);
+      if (c < 0) break;
+      key += static_cast<char>(c);
+    }
+    return key;
+  }
+
+  void ShowWithAnswer(Screen& screen, const std::string& answer) {
+    if (answer.empty()) {
+      Show(screen);
+      return;
+    }
+    Screen copy = screen;
+    copy.PrintText(answer);
+    Render(copy, copy.row(), copy.column());
+  }
+
+  void Render(const Screen& screen, int cursorRow, int cursorColumn) {
+    CheckSize();
+    std::string out = "\x1b[?25l";
+    int current = -1;
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      bool changed = !drawn_;
+      for (int c = 1; c <= Screen::kColumns && !changed; ++c) {
+        const Cell& a = screen.At(r, c);
+        const Cell& b = last_.At(r, c);
+        changed = a.ch != b.ch || a.colour != b.colour || a.width != b.width;
+      }
+      if (!changed) continue;
+      out += "\x1b[" + std::to_string(r) + ";1H\x1b[0m\x1b[2K";
+      current = -1;
+      int at = 1;  // where the terminal's cursor stands; 0 when unknown
+      for (int c = 1; c <= Screen::kColumns; ++c) {
+        const Cell& cell = screen.At(r, c);
+        if (cell.width == 0) continue;
+        if (cell.ch == " " && (cell.colour & 16) == 0) continue;  // the cleared line is blank
+        // Place every character after a gap or a non-ASCII one exactly: terminals
+        // disagree on the widths of some characters.
+        if (at != c) out += "\x1b[" + std::to_string(r) + ";" + std::to_string(c) + "H";
+        at = cell.ch.size() == 1 ? c + 1 : 0;
+        if (cell.colour != current) {
+          out += Sgr(cell.colour);
+          current = cell.colour;
+        }
+        out += cell.ch;
+      }
+    }
+    out += "\x1b[0m\x1b[" + std::to_string(cursorRow) + ";" + std::to_string(cursorColumn) +
+           "H\x1b[?25h";
+    WriteAll(STDOUT_FILENO, out);
+    last_ = screen;
+    drawn_ = true;
+  }
+
+  // A terminal smaller than the screen cannot show it: say so once per change of size.
+  void CheckSize() {
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return;
+    const bool small = ws.ws_col < Screen::kColumns || ws.ws_row < Screen::kRows;
+    if (small && !warned_) {
+      WriteAll(STDOUT_FILENO,
+               "\x1b[0m\x1b[2J\x1b[H端末の大きさが足りません。80桁×25行以上に広げて下さい。\r\n");
+      drawn_ = false;
+    }
+    if (!small && warned_) drawn_ = false;
+    warned_ = small;
+  }
+
+  Screen last_;
+  bool drawn_ = false;
+  bool warned_ = false;
+};
+
+// Every answer line goes here as it is read, when KM_SCREEN_LOG names a file.
+void AppendToFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  out << text;
+}
+
+std::string ProgramName() {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "";
+  std::string path(buf, static_cast<std::size_t>(n));
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+Console::Console(std::unique_ptr<ConsoleIo> io) : Console(std::move(io), Options{}) {}
+
+Console::Console(std::unique_ptr<ConsoleIo> io, Options options)
+    : io_(std::move(io)), options_(std::move(options)) {}
+
+Console::~Console() { Restore(); }
+
+std::unique_ptr<Console> Console::FromEnvironment() {
+  Options options;
+  options.screenLog = Env("KM_SCREEN_LOG");
+  const std::string delay = Env("KM_DELAY_UNIT_US");
+  options.delayUnitUs = kDefaultDelayUnitUs;
+  if (!delay.empty()) {
+    char* end = nullptr;
+    const long long v = std::strtoll(delay.c_str(), &end, 10);
+    if (end && *end == '\0' && v >= 0) options.delayUnitUs = v;
+  }
+  options.clock = Env("KM_CLOCK");
+  const std::string printer = Env("KM_PRINTER");
+  if (!printer.empty()) options.printer = printer;
+  std::unique_ptr<ConsoleIo> io;
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    io = std::make_unique<TerminalIo>();
+  } else {
+    io = std::make_unique<ScriptIo>();
+  }
+  return std::unique_ptr<Console>(new Console(std::move(io), std::move(options)));
+}
+
+std::unique_ptr<Console> Console::Scripted(std::string answers, Options options) {
+  return std::unique_ptr<Console>(
+      new Console(std::make_unique<ScriptIo>(std::move(answers), true), std::move(options)));
+}
+
+void Console::LogScreen() {
+  if (options_.screenLog.empty()) return;
+  AppendToFile(options_.screenLog, "--- screen " + ProgramName() + "\n" + screen_.Text());
+}
+
+std::string Console::ReadAnswer(std::string_view prompt) {
+  screen_.PrintText(prompt);
+  LogScreen();
+  const std::optional<std::string> line = io_->ReadLine(screen_);
+  if (!line) throw EndOfInput();
+  const std::string answer = CleanAnswer(*line);
+  screen_.PrintLine(answer);  // the answer stays on the screen as it was typed
+  return answer;
+}
+
+double Console::AskNumber(std::string_view prompt) {
+  for (;;) {
+    const std::string answer = ReadAnswer(prompt);
+    if (const std::optional<double> n = ParseNumber(answer)) return *n;
+    const int saved = screen_.colour();
+    screen_.SetColour(7);
+    screen_.PrintLine("数字で答えて下さい。");
+    screen_.SetColour(saved);
+  }
+}
+
+std::string Console::AskText(std::string_view prompt) { return ReadAnswer(prompt); }
+
+std::string Console::PollKey() { return io_->PollKey(screen_); }
+
+std::string Console::WaitKey() {
+  LogScreen();
+  const std::optional<std::string> key = io_->ReadKey(screen_);
+  if (!key) throw EndOfInput();
+  return *key;
+}
+
+void Console::Pause(long long units) {
+  if (units <= 0 || options_.delayUnitUs <= 0) return;
+  io_->Show(screen_);
+  io_->Sleep(units * options_.delayUnitUs);
+}
+
+void Console::Flush() { io_->Show(screen_); }
+
+void Console::PrinterText(std::string_view utf8) {
+  AppendToFile(options_.printer, std::string(utf8));
+}
+
+void Console::PrinterLine(std::string_view utf8) {
+  AppendToFile(options_.printer, std::string(utf8) + "\n");
+}
+
+namespace {
+
+// The time of the clock: KM_CLOCK when it is set, otherwise the local time.
+std::tm ClockTime(const std::string& fixed) {
+  std::tm tm{};
+  if (!fixed.empty() && ::strptime(fixed.c_str(), "%Y-%m-%d %H:%M:%S", &tm) != nullptr) {
+    return tm;
+  }
+  const std::time_t now = std::time(nullptr);
+  ::localtime_r(&now, &tm);
+  return tm;
+}
+
+std::string Format(const std::tm& tm, const char* format) {
+  char buf[32];
+  std::strftime(buf, sizeof buf, format, &tm);
+  return buf;
+}
+
+}  // namespace
+
+std::string Console::TimeText() const { return Format(ClockTime(options_.clock), "%H:%M:%S"); }
+
+std::string Console::DateText() const { return Format(ClockTime(options_.clock), "%Y/%m/%d"); }
+
+std::string ExecutableDirectory() {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string path(buf, static_cast<std::size_t>(n));
+  return path.substr(0, path.find_last_of('/'));
+}
+
+void Console::StartProgram(const std::string& name, const std::vector<std::string>& args) {
+  const std::string path = ExecutableDirectory() + "/" + name;
+  io_->Show(screen_);
+  io_->Restore();
+  std::vector<char*> argv;
+  std::vector<std::string> storage{path};
+  storage.insert(storage.end(), args.begin(), args.end());
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  std::cout.flush();
+  ::execv(path.c_str(), argv.data());
+  throw FileError(path, std::string("プログラムを起動できません（") + std::strerror(errno) + "）。");
+}
+
+void Console::Restore() {
+  if (!io_) return;
+  const bool wasActive = g_terminal.active;
+  io_->Restore();
+  if (keepScreen_ && wasActive && io_->IsTerminal()) {
+    // The alternate screen is gone: write the last screen's text on the normal one.
+    std::string text = screen_.Text();
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const std::size_t start = text.find_first_not_of('\n');
+    if (start != std::string::npos) WriteAll(STDOUT_FILENO, text.substr(start) + "\n");
+  }
+}
+
+std::string Console::NumberText(long long n) {
+  return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
+}
+
+std::string Console::UsingText(std::string_view picture, long long n) {
+  const bool grouped = picture.find(',') != std::string_view::npos;
+  std::string digits = std::to_string(n < 0 ? -n : n);
+  if (grouped) {
+    std::string withCommas;
+    const int len = static_cast<int>(digits.size());
+    for (int i = 0; i < len; ++i) {
+      if (i > 0 && (len - i) % 3 == 0) withCommas += ',';
+      withCommas += digits[static_cast<std::size_t>(i)];
+    }
+    digits = withCommas;
+  }
+  if (n < 0) digits = "-" + digits;
+  if (digits.size() < picture.size()) digits.insert(0, picture.size() - digits.size(), ' ');
+  return digits;
+}
+
+std::optional<double> Console::ParseNumber(std::string_view line) {
+  // Full-width digits, signs and points count as their ASCII forms; blanks around are
+  // ignored, an empty answer is 0.
+  std::string ascii;
+  for (const std::string& ch : Characters(line)) {
+    if (ch == "０" || ch == "１" || ch == "２" || ch == "３" || ch == "４" || ch == "５" ||
+        ch == "６" || ch == "７" || ch == "８" || ch == "９") {
+      ascii += static_cast<char>('0' + (static_cast<unsigned char>(ch[2]) - 0x90));
+    } else if (ch == "－" || ch == "ー" || ch == "−") {
+      ascii += '-';
+    } else if (ch == "＋") {
+      ascii += '+';
+    } else if (ch == "．") {
+      ascii += '.';
+    } else if (ch == "　") {
+      ascii += ' ';
+    } else {
+      ascii += ch;
+    }
+  }
+  const std::size_t first = ascii.find_first_not_of(' ');
+  if (first == std::string::npos) return 0.0;
+  ascii = ascii.substr(first, ascii.find_last_not_of(' ') - first + 1);
+  std::size_t i = 0;
+  if (ascii[i] == '+' || ascii[i] == '-') ++i;
+  bool digits = false, point = false;
+  for (; i < ascii.size(); ++i) {
+    const char c = ascii[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  const double value = std::strtod(ascii.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(sig, OnSignal);
+  std::unique_ptr<Console> console;
+  try {
+    console = Console::FromEnvironment();
+    const int status = body(*console, args);
+    console->Flush();
+    console->Restore();
+    return status;
+  } catch (const FileError& e) {
+    if (console) console->Restore();
+    std::cerr << e.what() << std::endl;
+    return 2;
+  } catch (const EndOfInput&) {
+    if (console) console->Restore();
+    return 3;
+  } catch (const std::exception& e) {
+    if (console) console->Restore();
+    std::cerr << "異常が起きたため終了します: " << e.what() << std::endl;
+    return 1;
+  }
+}
+
+}  // namespace km

@@ -1,0 +1,249 @@
+// KM opens the work: it asks for the family name, the sex and the stroke counts of the
+// family name, writes them for the other programs and starts KM2.  The suite also starts
+// it for menu 1 and after the test condition table was deleted for its refill.
+#include <array>
+#include <cstdlib>
+#include <random>
+
+#include "console/codec.h"
+#include "console/files.h"
+#include "console/helpers.h"
+#include "programs/programs.h"
+#include "shell/handover.h"
+
+namespace km {
+namespace {
+
+constexpr std::array<const char*, 16> kCategories = {"AA", "AB", "AC", "AD", "BA", "BB",
+                                                     "BC", "BD", "CA", "CB", "CC", "CD",
+                                                     "DA", "DB", "DC", "DD"};
+constexpr int kCategoryRecords = 40;
+constexpr int kLargestNumber = 81;
+
+bool TestTableComplete() {
+  for (const char* category : kCategories) {
+    if (!FileExists(std::string(category) + "1.RND")) return false;
+  }
+  return true;
+}
+
+// Fills the 16 category files of the test table anew: every number 1..81 falls at
+// random into one class of each sum (very good, slightly good, slightly bad, very bad),
+// at most 40 numbers a class, written as 40 records with 0 after the last number.
+void RefillTestTable() {
+  const char* seedText = std::getenv("KM_SEED");
+  std::mt19937 random(seedText && *seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
+                                            : std::random_device{}());
+  std::uniform_int_distribution<int> pick(0, 9);
+  for (int sum = 0; sum < 4; ++sum) {
+    std::array<std::vector<int>, 4> classes;
+    for (int number = 1; number <= kLargestNumber; ++number) {
+      const int roll = pick(random);
+      int cls = roll < 3 ? 0 : roll < 5 ? 1 : roll < 8 ? 2 : 3;
+      while (classes[cls].size() >= kCategoryRecords) cls = (cls + 1) % 4;
+      classes[cls].push_back(number);
+    }
+    for (int cls = 0; cls < 4; ++cls) {
+      const std::string name = std::string(kCategories[sum * 4 + cls]) + "1.RND";
+      std::string bytes;
+      for (int r = 0; r < kCategoryRecords; ++r) {
+        std::string record(4, '\0');
+        if (r < static_cast<int>(classes[cls].size())) {
+          PutInt16(record, 0, static_cast<int16_t>(classes[cls][r]));
+        }
+        bytes += record;
+      }
+      RewriteFileAtomic(name, bytes);
+    }
+  }
+}
+
+// The four stroke counts of a kanji in the dictionary file, when it is there.
+std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionaryFile,
+                                                    const std::string& kanji) {
+  if (!FileExists(dictionaryFile)) return std::nullopt;
+  QuotedReader reader = QuotedReader::Open(dictionaryFile);
+  for (int record = 1; !reader.EndOfFile(); ++record) {
+    const std::vector<std::string> items = reader.ReadLineItems();
+    if (record <= 8 || items.size() < 5 || items[0] != kanji) continue;
+    std::array<int, 4> strokes{};
+    for (int k = 0; k < 4; ++k) strokes[k] = std::atoi(items[k + 1].c_str());
+    return strokes;
+  }
+  return std::nullopt;
+}
+
+std::array<std::string, 4> StrokeKindNames(const std::string& dictionaryFile) {
+  std::array<std::string, 4> names = {"画数の種類１", "画数の種類２", "画数の種類３",
+                                      "画数の種類４"};
+  if (!FileExists(dictionaryFile)) return names;
+  QuotedReader reader = QuotedReader::Open(dictionaryFile);
+  for (int record = 1; record <= 8 && !reader.EndOfFile(); ++record) {
+    const std::vector<std::string> items = reader.ReadLineItems();
+    if (record >= 5 && !items.empty() && !items[0].empty()) names[record - 5] = items[0];
+  }
+  return names;
+}
+
+DisplaySettings DisplayOrDefault() {
+  if (FileExists("JOUKEN3.DAT")) return LoadDisplaySettings();
+  return DisplaySettings{};
+}
+
+std::vector<std::string> AskFamilyName(Console& console, const Palette& p, int speed) {
+  for (;;) {
+    console.SetColour(p.Question());
+    const std::string answer =
+        console.AskText("お子さんの姓（苗字）を全角文字で入れてリターンして下さい。");
+    console.SetColour(p.Normal());
+    std::vector<std::string> chars = Characters(answer);
+    bool ok = !chars.empty() && chars.size() <= 3;
+    for (const std::string& ch : chars) {
+      ok = ok && IsSjisEncodable(ch) && IsDoubleByte(ch) && ch != "　" && CellWidth(ch) == 2;
+    }
+    if (ok) return chars;
+    console.SetColour(p.Notice());
+    console.PrintLine("姓は全角の漢字やかなで１文字から３文字までで入れて下さい。");
+    console.SetColour(p.Normal());
+    ShortPause(console, speed);
+  }
+}
+
+int AskSex(Console& console, const Palette& p, int speed) {
+  for (;;) {
+    console.SetColour(p.Question());
+    const double answer =
+        console.AskNumber("男の子の名前なら１を、女の子の名前なら２を打ってリターンして下さい。");
+    console.SetColour(p.Normal());
+    if (answer == 1 || answer == 2) return static_cast<int>(answer);
+    console.SetColour(p.Request());
+    console.PrintLine("１または２の数字を入れて選んで下さい。");
+    console.SetColour(p.Normal());
+    ShortPause(console, speed);
+  }
+}
+
+int AskStroke(Console& console, const Palette& p, int speed, const std::string& kanji,
+              const std::string& kindName, std::optional<int> proposal) {
+  for (;;) {
+    console.SetColour(p.Normal());
+    console.PrintText("「");
+    console.SetColour(p.Value());
+    console.PrintText(kanji);
+    console.SetColour(p.Normal());
+    console.PrintText("」の" + kindName + "での画数は");
+    double answer;
+    if (proposal) {
+      console.SetColour(p.Value());
+      console.PrintNumber(*proposal);
+      console.SetColour(p.Normal());
+      console.PrintLine("画と辞書にあります。");
+      answer = console.AskNumber("よければそのままリターン、違うなら正しい画数を入れてリターンして下さい。");
+      if (answer == 0) return *proposal;
+    } else {
+      answer = console.AskNumber("？（辞書にない字です）画数を入れてリターンして下さい。");
+    }
+    if (answer >= 1 && answer <= 64 && answer == static_cast<int>(answer)) {
+      return static_cast<int>(answer);
+    }
+    console.SetColour(p.Notice());
+    console.PrintLine("画数は１から６４までの数で入れて下さい。");
+    console.SetColour(p.Normal());
+    ShortPause(console, speed);
+  }
+}
+
+// The opening of the work: family name, sex and stroke counts.
+int OpenWork(Console& console) {
+  const DisplaySettings display = DisplayOrDefault();
+  const Palette p{display.colourMode};
+  console.SetTextWindow();
+  console.ClearWindow();
+  console.PrintLine();
+  console.SetColour(p.Heading());
+  console.PrintLine("　　ベビー　ナヅケミール８８８８　へようこそ");
+  console.SetColour(p.Normal());
+  console.PrintLine();
+  console.PrintLine("これから名前を考えるお子さんの姓と、男の子か女の子かを教えて下さい。");
+  console.PrintLine();
+  const std::vector<std::string> family = AskFamilyName(console, p, display.displaySpeed);
+  const int sex = AskSex(console, p, display.displaySpeed);
+
+  const std::string dictionaryFile =
+      FileExists(ConditionsFile(sex)) ? LoadConditions(sex).dictionaryName + ".DAT" : "";
+  const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
+  std::array<std::array<int, 4>, 3> strokes{};
+  for (std::size_t i = 0; i < family.size(); ++i) {
+    console.ClearWindow();
+    console.PrintLine();
+    console.SetColour(p.Intro());
+    console.PrintLine("姓の" + std::string(i == 0 ? "１" : i == 1 ? "２" : "３") +
+                      "字目の画数を、４種類の数え方について確かめます。");
+    console.SetColour(p.Normal());
+    console.PrintLine();
+    const std::optional<std::array<int, 4>> known = DictionaryStrokes(dictionaryFile, family[i]);
+    for (int k = 0; k < 4; ++k) {
+      std::optional<int> proposal;
+      if (known && (*known)[k] > 0) proposal = (*known)[k];
+      strokes[i][k] = AskStroke(console, p, display.displaySpeed, family[i], kinds[k], proposal);
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    std::string bytes;
+    for (int k = 0; k < 4; ++k) {
+      std::string record(2, '\0');
+      PutInt16(record, 0, static_cast<int16_t>(strokes[i][k]));
+      bytes += record;
+    }
+    RewriteFileAtomic("SEI" + std::to_string(i + 1) + ".RND", bytes);
+  }
+  SaveSex(sex);
+  if (!TestTableComplete()) RefillTestTable();
+
+  Settings settings;
+  for (std::size_t i = 0; i < family.size(); ++i) settings.familyName[i] = family[i];
+  settings.familyLength = static_cast<int>(family.size());
+  settings.sex = sex;
+  console.ClearWindow();
+  ShowPleaseWait(console, display.colourMode);
+  HandOver(console, settings, "KM2", 0);
+}
+
+}  // namespace
+
+int RunKm(Console& console, const std::vector<std::string>& args) {
+  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
+  if (!values) return OpenWork(console);
+
+  Settings settings;
+  settings.familyName = values->familyName;
+  settings.familyLength = values->familyLength;
+  settings.sex = values->sex;
+  const int instruction = ReadInstruction();
+  if (!TestTableComplete()) {
+    // The test table was deleted for its refill: fill it and go back where the user was.
+    const DisplaySettings display = DisplayOrDefault();
+    console.SetTextWindow();
+    console.ClearWindow();
+    ShowPleaseWait(console, display.colourMode);
+    RefillTestTable();
+    console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
+  }
+  if (instruction == 1) {
+    const DisplaySettings display = DisplayOrDefault();
+    const Palette p{display.colourMode};
+    console.SetTextWindow();
+    console.ClearWindow();
+    console.PrintLine();
+    console.SetColour(p.Notice());
+    console.PrintLine("「音から名前を考える」作業は、このナヅケミールには含まれていません。");
+    console.SetColour(p.Normal());
+    console.PrintLine("漢字の組み合わせから名前を考える作業（２番）などをお使い下さい。");
+    console.PrintLine("最初のメニューに戻ります。");
+    WaitForKey(console, display.colourMode);
+    HandOver(console, settings, "KM2", 0);
+  }
+  console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
+}
+
+}  // namespace km

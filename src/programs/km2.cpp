@@ -1,0 +1,40 @@
+#include "naming/menu2.h"
+#include "programs/programs.h"
+#include "shell/handover.h"
+#include "shell/main_menu.h"
+#include "console/helpers.h"
+
+namespace km {
+
+int RunKm2(Console& console, const std::vector<std::string>& args) {
+  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
+  if (!values) StartOpeningProgram(console, "KM2");
+  Km2Session session;
+  Settings& s = session.settings;
+  s.familyName = values->familyName;
+  s.familyLength = values->familyLength;
+  s.sex = values->sex;
+
+  session.registeredNames = ReadRegisteredNames();
+  s.sex = LoadSex();  // KM2 takes the sex from DANJO.DAT, not from the hand-over
+  s.conditions = LoadConditions(s.sex);
+  s.display = LoadDisplaySettings();
+  s.familyStrokes = LoadFamilyStrokes(s.conditions.strokeKind);
+  const int instruction = ReadInstruction();
+
+  if (instruction == 2 || instruction == 15) EnterMenu2(console, session, instruction == 15);
+  for (;;) {
+    const int item = ShowMainMenu(console, s, [&] {
+      ResetNamingWork(session);
+      console.SetTextWindow();
+    });
+    if (item == 2) {
+      EnterMenu2(console, session, false);
+      continue;
+    }
+    ShowPleaseWait(console, s.display.colourMode);
+    HandOver(console, s, ProgramForInstruction(item), item);
+  }
+}
+
+}  // namespace km

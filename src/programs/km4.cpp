@@ -1,0 +1,54 @@
+#include "console/helpers.h"
+#include "programs/programs.h"
+#include "shell/closing.h"
+#include "shell/handover.h"
+#include "shell/main_menu.h"
+#include "shell/notice.h"
+
+namespace km {
+namespace {
+
+// Menu 7, the kanji dictionary; returns to the main menu.
+void RunMenu7(Console& console, Settings& settings) { ShowNotReadyNotice(console, settings, 7); }
+
+}  // namespace
+
+int RunKm4(Console& console, const std::vector<std::string>& args) {
+  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
+  if (!values) StartOpeningProgram(console, "KM4");
+  Settings s;
+  s.familyName = values->familyName;
+  s.familyLength = values->familyLength;
+  s.sex = values->sex;
+  s.conditions = LoadConditions(s.sex);
+  s.display = LoadDisplaySettings();
+  LoadDictionaryHeader(s);  // the stroke-kind names, then sumNames and diagramTexts
+  s.dictionaryList = LoadDictionaryList();
+  s.conditions.dictionaryCount = static_cast<int>(s.dictionaryList.size());
+  s.conditionTableList = LoadConditionTableList();
+  const int instruction = ReadInstruction();
+
+  switch (instruction) {
+    case 8:
+      return ShowClosingScreen(console, s);
+    case 21:
+    case 22:
+      // The printed diagrams come with the method explanations.
+      HandOver(console, s, "KM3", 25);
+    default:
+      RunMenu7(console, s);
+      break;
+  }
+  for (;;) {
+    const int item = ShowMainMenu(console, s);
+    if (item == 7) {
+      RunMenu7(console, s);
+      continue;
+    }
+    if (item == 8) return ShowClosingScreen(console, s);
+    ShowPleaseWait(console, s.display.colourMode, WaitLineStyle::kKm4);
+    HandOver(console, s, ProgramForInstruction(item), item);
+  }
+}
+
+}  // namespace km
