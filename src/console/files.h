@@ -15,6 +15,8 @@ namespace km {
 // file, and ends with exit status 2.
 class FileError : public std::runtime_error {
  public:
+  // what() is "ファイル " + file + " " + problem: the problem continues the sentence,
+  // e.g. FileError("JOUKEN1.DAT", "が見つかりません。") or (..., "の 3 行目: 項目が足りません。").
   FileError(std::string file, const std::string& problem);
   const std::string& file() const { return file_; }
 
@@ -82,18 +84,24 @@ class QuotedReader {
   // The line (from 1) of the item read last.
   int line() const { return line_; }
   const std::string& name() const { return name_; }
-  // Throws FileError naming the file and the current line.
+  // Throws FileError naming the file and the current line ("の 3 行目: " + problem).
   [[noreturn]] void Fail(const std::string& problem) const;
 
  private:
   QuotedReader(std::string name, std::string bytes);
-  std::string NextItem(bool* endOfLine);
+  // The next item; skipBlankLines passes over empty lines before it (ReadText does,
+  // ReadLineItems does not).  *endOfLine tells that the item ended its line.
+  std::string NextItem(bool skipBlankLines, bool* endOfLine);
+  [[noreturn]] void FailEnd() const;
+  bool AtLineEnd() const;
+  void SkipLineEnd();
 
   std::string name_;
   std::string bytes_;
   std::size_t pos_ = 0;
   int line_ = 0;
   int nextLine_ = 1;
+  bool afterComma_ = false;  // the last item ended at a comma: one more item on its line
 };
 
 // A file of fixed-length records, numbered from 1, read and written whole by number.
@@ -106,7 +114,8 @@ class RecordFile {
   // Record n (n >= 1).  A record beyond the end reads as recordLength zero bytes.
   std::string Read(int n) const;
   // Writes record n, padded with blanks or cut to the record length; a gap before it is
-  // filled with zero bytes.  The change is flushed before this returns.
+  // filled with zero bytes.  The change is flushed before this returns (handed to the
+  // system, so it survives the program being killed; not fsync'd record by record).
   void Write(int n, std::string_view bytes);
   // Appends a record after the last whole record.
   void Append(std::string_view bytes) { Write(Count() + 1, bytes); }

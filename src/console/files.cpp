@@ -1,0 +1,458 @@
+#include "console/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "console/codec.h"
+
+namespace km {
+namespace {
+
+// The reason of a failed system call, in plain Japanese where a user can act on it.
+std::string Reason(int err) {
+  switch (err) {
+    case ENOENT:
+      return "見つかりません";
+    case EACCES:
+    case EPERM:
+      return "使う権限がありません";
+    case ENOSPC:
+    case EDQUOT:
+      return "ディスクに空きがありません";
+    case EROFS:
+      return "読み取り専用の場所にあります";
+    case EISDIR:
+      return "ディレクトリです";
+    case ENOTDIR:
+      return "途中の名前がディレクトリではありません";
+    case ENAMETOOLONG:
+      return "名前が長すぎます";
+    default:
+      return std::strerror(err);
+  }
+}
+
+// open(2) that retries on EINTR.
+int Open(const std::string& path, int flags, mode_t mode = 0666) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Writes all bytes at the offset (or at the end for offset < 0); false with errno set.
+bool WriteAll(int fd, std::string_view bytes, off_t offset = -1) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                                 : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                            offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports the result (a delayed write error shows here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+FileError::FileError(std::string file, const std::string& problem)
+    : std::runtime_error("ファイル " + file + " " + problem), file_(std::move(file)) {}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void DeleteFile(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    throw FileError(path, "を削除できません（" + Reason(errno) + "）。");
+  }
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  Fd fd(Open(path, O_RDONLY));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) throw FileError(path, "が見つかりません。");
+    throw FileError(path, "を読めません（" + Reason(errno) + "）。");
+  }
+  struct stat st;
+  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    throw FileError(path, "はディレクトリで、ファイルではありません。");
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(path, "を読めません（" + Reason(errno) + "）。");
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  // Beside the target, so that the rename stays within one file system.
+  const std::string temp = prefix + "." + base + ".tmp" + std::to_string(::getpid());
+
+  struct stat st;
+  const bool existed = ::stat(path.c_str(), &st) == 0;
+  auto fail = [&](int err) {
+    ::unlink(temp.c_str());
+    throw FileError(path, "に書き込めません（" + Reason(err) + "）。");
+  };
+
+  Fd fd(Open(temp, O_WRONLY | O_CREAT | O_TRUNC));
+  if (fd.get() < 0) fail(errno);
+  if (existed) ::fchmod(fd.get(), st.st_mode & 07777);  // keep the permissions it had
+  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) fail(errno);
+  if (!fd.Close()) fail(errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
+
+  // The rename itself lasts only once the directory is on disk.  Some file systems
+  // refuse fsync on a directory; the file is in place all the same.
+  Fd dirFd(Open(dir, O_RDONLY | O_DIRECTORY));
+  if (dirFd.get() >= 0) ::fsync(dirFd.get());
+}
+
+void CopyFileAtomic(const std::string& from, const std::string& to) {
+  RewriteFileAtomic(to, ReadFileBytes(from));
+}
+
+// ---------------------------------------------------------------------------
+// The quoted form: writing.
+
+QuotedLine& QuotedLine::Text(std::string_view utf8) {
+  if (utf8.find('"') != std::string_view::npos) {
+    throw EncodeError("テキストに \" は使えません: " + std::string(utf8));
+  }
+  if (utf8.find_first_of("\r\n") != std::string_view::npos) {
+    throw EncodeError("テキストに改行は使えません: " + SanitizeUtf8(utf8));
+  }
+  if (!line_.empty()) line_ += ',';
+  line_ += '"';
+  line_ += utf8;
+  line_ += '"';
+  return *this;
+}
+
+QuotedLine& QuotedLine::Number(long long n) {
+  if (!line_.empty()) line_ += ',';
+  line_ += std::to_string(n);
+  return *this;
+}
+
+std::string EncodeLines(const std::vector<std::string>& utf8Lines) {
+  std::string out;
+  for (const std::string& line : utf8Lines) {
+    std::optional<std::string> sjis = Utf8ToSjis(line);
+    if (!sjis) {
+      // Name the first character that cannot be written.
+      std::string bad = "?";
+      for (const std::string& c : Characters(line)) {
+        if (!IsSjisEncodable(c) || !IsValidUtf8(c)) {
+          bad = c;
+          break;
+        }
+      }
+      throw EncodeError("Shift_JIS で書けない文字「" + SanitizeUtf8(bad) + "」があります: " +
+                        SanitizeUtf8(line));
+    }
+    out += *sjis;
+    out += "\r\n";
+  }
+  return out;
+}
+
+void WriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines) {
+  RewriteFileAtomic(path, EncodeLines(utf8Lines));
+}
+
+void AppendTextLine(const std::string& path, std::string_view utf8Line) {
+  std::string bytes = EncodeLines({std::string(utf8Line)});
+  Fd fd(Open(path, O_RDWR | O_APPEND | O_CREAT));
+  if (fd.get() < 0) throw FileError(path, "に書き足せません（" + Reason(errno) + "）。");
+  // A file whose last line lacks its line end would join the two lines: end it first.
+  struct stat st;
+  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
+    char last = '\n';
+    if (::pread(fd.get(), &last, 1, st.st_size - 1) == 1 && last != '\n') bytes.insert(0, "\r\n");
+  }
+  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+    throw FileError(path, "に書き足せません（" + Reason(errno) + "）。");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The quoted form: reading, as BASIC's INPUT# reads.
+
+namespace {
+constexpr char kDosEof = '\x1A';  // old files may end with Ctrl-Z
+}
+
+QuotedReader::QuotedReader(std::string name, std::string bytes)
+    : name_(std::move(name)), bytes_(std::move(bytes)) {
+  const std::size_t eof = bytes_.find(kDosEof);
+  if (eof != std::string::npos) bytes_.resize(eof);
+}
+
+QuotedReader QuotedReader::Open(const std::string& path) {
+  return QuotedReader(path, ReadFileBytes(path));
+}
+
+QuotedReader QuotedReader::FromBytes(std::string name, std::string sjisBytes) {
+  return QuotedReader(std::move(name), std::move(sjisBytes));
+}
+
+bool QuotedReader::EndOfFile() const {
+  if (afterComma_) return false;  // "a," still holds an empty last item
+  for (std::size_t i = pos_; i < bytes_.size(); ++i) {
+    const char c = bytes_[i];
+    if (!IsBlank(c) && c != '\r' && c != '\n') return false;
+  }
+  return true;
+}
+
+void QuotedReader::Fail(const std::string& problem) const {
+  throw FileError(name_, "の " + std::to_string(std::max(line_, 1)) + " 行目: " + problem);
+}
+
+void QuotedReader::FailEnd() const {
+  if (line_ == 0) throw FileError(name_, "が空です（項目がありません）。");
+  Fail("項目が足りません（ファイルがそこで終わっています）。");
+}
+
+bool QuotedReader::AtLineEnd() const {
+  return pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+}
+
+void QuotedReader::SkipLineEnd() {
+  if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+  ++nextLine_;
+}
+
+std::string QuotedReader::NextItem(bool skipBlankLines, bool* endOfLine) {
+  for (;;) {
+    while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+    if (!AtLineEnd() || afterComma_ || !skipBlankLines) break;
+    SkipLineEnd();  // an empty line between items holds none
+  }
+  line_ = nextLine_;
+  if (pos_ >= bytes_.size() || AtLineEnd()) {
+    // The empty item after a last comma ("1,2," or "1,,") ends the line.
+    afterComma_ = false;
+    if (pos_ < bytes_.size()) SkipLineEnd();
+    *endOfLine = true;
+    return "";
+  }
+
+  std::string raw;
+  if (bytes_[pos_] == '"') {
+    const std::size_t close = bytes_.find_first_of("\"\r\n", pos_ + 1);
+    if (close == std::string::npos || bytes_[close] != '"') Fail("閉じる \" がありません。");
+    raw = bytes_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close + 1;  // a quoted item ends at its closing quote
+    while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+  } else {
+    const std::size_t end = std::min(bytes_.find_first_of(",\r\n", pos_), bytes_.size());
+    std::size_t last = end;
+    while (last > pos_ && IsBlank(bytes_[last - 1])) --last;  // trimmed, as INPUT# does
+    raw = bytes_.substr(pos_, last - pos_);
+    pos_ = end;
+  }
+
+  afterComma_ = false;
+  *endOfLine = false;
+  if (pos_ >= bytes_.size()) {
+    *endOfLine = true;
+  } else if (bytes_[pos_] == ',') {
+    ++pos_;
+    afterComma_ = true;
+  } else if (AtLineEnd()) {
+    SkipLineEnd();
+    *endOfLine = true;
+  }  // otherwise text follows a closing quote: it starts the next item
+  return SjisToUtf8(raw);
+}
+
+std::string QuotedReader::ReadText() {
+  if (EndOfFile()) FailEnd();
+  bool endOfLine;
+  return NextItem(true, &endOfLine);
+}
+
+long long QuotedReader::ReadNumber() {
+  std::string text = ReadText();
+  std::size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  if (first == last) return 0;  // an empty item is 0
+  if (text[first] == '+') ++first;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data() + first, text.data() + last, value);
+  if (error == std::errc::result_out_of_range) Fail("数値「" + text + "」が大きすぎます。");
+  if (error != std::errc() || end != text.data() + last) {
+    Fail("数値のはずの項目が「" + text + "」です。");
+  }
+  return value;
+}
+
+std::vector<std::string> QuotedReader::ReadLineItems() {
+  if (EndOfFile()) FailEnd();
+  std::vector<std::string> items;
+  if (!afterComma_) {
+    while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+    if (AtLineEnd()) {  // an empty line
+      line_ = nextLine_;
+      SkipLineEnd();
+      return items;
+    }
+  }
+  bool endOfLine = false;
+  while (!endOfLine) items.push_back(NextItem(false, &endOfLine));
+  return items;
+}
+
+// ---------------------------------------------------------------------------
+// Record files.
+
+RecordFile::RecordFile(std::string path, int recordLength)
+    : path_(std::move(path)), length_(recordLength) {
+  if (length_ <= 0) throw FileError(path_, "のレコード長 " + std::to_string(length_) + " は使えません。");
+  Fd fd(Open(path_, O_RDWR | O_CREAT));
+  if (fd.get() < 0) throw FileError(path_, "を開けません（" + Reason(errno) + "）。");
+}
+
+int RecordFile::Count() const {
+  struct stat st;
+  if (::stat(path_.c_str(), &st) != 0) return 0;
+  return static_cast<int>(st.st_size / length_);
+}
+
+std::string RecordFile::Read(int n) const {
+  if (n < 1) throw FileError(path_, "のレコード番号 " + std::to_string(n) + " は範囲外です。");
+  std::string record(static_cast<std::size_t>(length_), '\0');
+  Fd fd(Open(path_, O_RDONLY));
+  if (fd.get() < 0) throw FileError(path_, "を読めません（" + Reason(errno) + "）。");
+  const off_t offset = static_cast<off_t>(n - 1) * length_;
+  std::size_t done = 0;
+  while (done < record.size()) {
+    const ssize_t got = ::pread(fd.get(), record.data() + done, record.size() - done,
+                                offset + static_cast<off_t>(done));
+    if (got == 0) break;  // beyond the end: the rest stays zero bytes
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(path_, "を読めません（" + Reason(errno) + "）。");
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return record;
+}
+
+void RecordFile::Write(int n, std::string_view bytes) {
+  if (n < 1) throw FileError(path_, "のレコード番号 " + std::to_string(n) + " は範囲外です。");
+  std::string record(bytes.substr(0, static_cast<std::size_t>(length_)));
+  record.resize(static_cast<std::size_t>(length_), ' ');
+  Fd fd(Open(path_, O_RDWR | O_CREAT));
+  if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  const off_t offset = static_cast<off_t>(n - 1) * length_;
+  // The gap before a record written beyond the end is filled with zero bytes.
+  if (st.st_size < offset) {
+    const std::string zeros(static_cast<std::size_t>(offset - st.st_size), '\0');
+    if (!WriteAll(fd.get(), zeros, st.st_size)) {
+      throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+    }
+  }
+  // pwrite hands the record to the system at once (no buffer of ours is left), so a
+  // killed program loses nothing written; no fsync per record (see the header).
+  if (!WriteAll(fd.get(), record, offset) || !fd.Close()) {
+    throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  }
+}
+
+int16_t GetInt16(std::string_view record, std::size_t offset) {
+  auto byte = [&](std::size_t i) -> unsigned {
+    return offset + i < record.size() ? static_cast<unsigned char>(record[offset + i]) : 0;
+  };
+  return static_cast<int16_t>(static_cast<uint16_t>(byte(0) | (byte(1) << 8)));
+}
+
+int32_t GetInt32(std::string_view record, std::size_t offset) {
+  auto byte = [&](std::size_t i) -> uint32_t {
+    return offset + i < record.size() ? static_cast<unsigned char>(record[offset + i]) : 0;
+  };
+  return static_cast<int32_t>(byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24));
+}
+
+void PutInt16(std::string& record, std::size_t offset, int16_t value) {
+  if (record.size() < offset + 2) record.resize(offset + 2, '\0');
+  const auto v = static_cast<uint16_t>(value);
+  record[offset] = static_cast<char>(v & 0xFF);
+  record[offset + 1] = static_cast<char>(v >> 8);
+}
+
+void PutInt32(std::string& record, std::size_t offset, int32_t value) {
+  if (record.size() < offset + 4) record.resize(offset + 4, '\0');
+  const auto v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) record[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void PutText(std::string& record, std::size_t offset, std::size_t width, std::string_view utf8) {
+  std::optional<std::string> sjis = Utf8ToSjis(CutToSjisBytes(utf8, width));
+  if (!sjis || !IsSjisEncodable(utf8)) {
+    throw EncodeError("Shift_JIS で書けない文字があります: " + SanitizeUtf8(utf8));
+  }
+  sjis->resize(width, ' ');
+  if (record.size() < offset + width) record.resize(offset + width, '\0');
+  record.replace(offset, width, *sjis);
+}
+
+std::string GetText(std::string_view record, std::size_t offset, std::size_t width) {
+  if (offset >= record.size()) return "";
+  std::string_view field = record.substr(offset, width);
+  while (!field.empty() && (field.back() == ' ' || field.back() == '\0')) field.remove_suffix(1);
+  return SjisToUtf8(field);
+}
+
+}  // namespace km
