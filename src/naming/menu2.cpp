@@ -8,6 +8,9 @@ void EnterMenu2(Console& console, Km2Session& session, bool) {
   ShowNotReadyNotice(console, session.settings, 2);
 }
 
-void ResetNamingWork(Km2Session&) {}
+void ResetNamingWork(NamingWork& work) {
+  ResetKanjiWork(work.kanji);
+  work.rechoiceMode = false;
+}
 
 }  // namespace km

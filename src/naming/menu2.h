@@ -2,6 +2,8 @@
 #pragma once
 
 #include "console/console.h"
+#include "evaluation/condition_table.h"
+#include "naming/naming_work.h"
 #include "settings/settings.h"
 #include "shell/handover.h"
 
@@ -11,13 +13,17 @@ namespace km {
 struct Km2Session {
   Settings settings;
   RegisteredNames registeredNames;
+  ConditionTable conditionTable;
+  bool conditionTablesLoaded = false;
+  NamingWork work;
 };
 
 // Enters menu 2 from its beginning, or (resume) right after the explanation of the
-// calculation methods.  Returns when the work goes back to the main menu.
+// calculation methods.  Loads the condition table first unless it was loaded in this run,
+// and sets the registration count to 0.  Returns when the work goes back to the main menu.
 void EnterMenu2(Console& console, Km2Session& session, bool resume);
 
-// Discards the state of the last menu-2 work.
-void ResetNamingWork(Km2Session& session);
+// Discards the state of the last menu-2 work (the main menu calls it at every display).
+void ResetNamingWork(NamingWork& work);
 
 }  // namespace km

@@ -25,7 +25,7 @@ int RunKm2(Console& console, const std::vector<std::string>& args) {
   if (instruction == 2 || instruction == 15) EnterMenu2(console, session, instruction == 15);
   for (;;) {
     const int item = ShowMainMenu(console, s, [&] {
-      ResetNamingWork(session);
+      ResetNamingWork(session.work);
       console.SetTextWindow();
     });
     if (item == 2) {

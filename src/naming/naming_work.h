@@ -1,0 +1,29 @@
+// NamingWork: the state of one menu-2 work in KM2.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "evaluation/search.h"
+#include "naming/kanji_work.h"
+
+namespace km {
+
+struct NamingWork {
+  int nameLength = 0;                 // n, 1..3
+  bool strokesByUser = false;         // the user fixes the stroke counts himself
+  std::array<int, 3> fixedStrokes{};  // c1..c3; 0 = left free
+  CombinationList combinations;       // the combinations offered for choice
+  PatternCounts patternCounts{};      // left by the search
+  int searchOverflow = 0;             // left by the search
+  std::string searchStart;            // TimeText at the start of the search
+  std::vector<bool> examined;         // one flag per entry of combinations
+  int currentCombination = 0;         // the entry chosen (from 1)
+  bool reexamination = false;         // the chosen combination was examined before
+  bool rechoiceMode = false;
+  int registrationCount = 0;          // registrations since menu 2 was entered
+  KanjiWork kanji;                    // the kanji choice, names and notes
+};
+
+}  // namespace km
