@@ -1,0 +1,212 @@
+#include "console/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/codec.h"
+
+namespace km {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh temporary directory of its own.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    char name[] = "/tmp/km_files_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    dir_ = name;
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  std::vector<std::string> DirectoryEntries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    return names;
+  }
+
+  fs::path old_;
+  fs::path dir_;
+};
+
+std::string Sjis(const std::string& utf8) { return Utf8ToSjis(utf8).value(); }
+
+// All items of the file, line by line, through ReadLineItems.
+std::vector<std::vector<std::string>> Lines(const std::string& bytes) {
+  QuotedReader r = QuotedReader::FromBytes("T.DAT", bytes);
+  std::vector<std::vector<std::string>> lines;
+  while (!r.EndOfFile()) lines.push_back(r.ReadLineItems());
+  return lines;
+}
+
+TEST(QuotedReader, ReadsLinesOfItems) {
+  using L = std::vector<std::vector<std::string>>;
+  const struct {
+    std::string bytes;
+    L lines;
+  } cases[] = {
+      {"\"a\",1,\"b\"\r\n", L{{"a", "1", "b"}}},
+      {"\"a,b\",\"c\"\r\n", L{{"a,b", "c"}}},  // a comma inside quotes stays
+      {"\"\",,\"x\"\r\n", L{{"", "", "x"}}},   // empty items
+      {"1,2,\r\n3\r\n", L{{"1", "2", ""}, {"3"}}},
+      {"\"a\"\r\n\"b\"", L{{"a"}, {"b"}}},         // no final CR LF
+      {"\"a\"\n\"b\"\n", L{{"a"}, {"b"}}},         // LF only
+      {"  abc  , d e \r\n", L{{"abc", "d e"}}},    // unquoted texts are trimmed
+      {"\"  x \"\r\n", L{{"  x "}}},               // quoted texts are not
+      {"\"a\"\r\n\r\n\"b\"\r\n", L{{"a"}, {}, {"b"}}},  // an empty line gives no items
+      {"\"a\" , \"b\"\r\n", L{{"a", "b"}}},
+      {"\"a\"\r\n\x1A", L{{"a"}}},  // Ctrl-Z at the end of an old file
+      {"", L{}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(QuotedReader, ReadsItemByItemAcrossLines) {
+  QuotedReader r = QuotedReader::FromBytes(
+      "T.DAT", Sjis("\"山田\",-12,,\r\n\r\n\"ﾔﾏﾀﾞ, ﾀﾛｳ\",+7,  \"┏━\"\r\n"));
+  EXPECT_EQ(r.ReadText(), "山田");
+  EXPECT_EQ(r.ReadNumber(), -12);
+  EXPECT_EQ(r.ReadNumber(), 0);  // an empty number item is 0
+  EXPECT_EQ(r.ReadNumber(), 0);  // ... also the one after the last comma
+  EXPECT_EQ(r.line(), 1);
+  EXPECT_EQ(r.ReadText(), "ﾔﾏﾀﾞ, ﾀﾛｳ");  // the empty line holds no item
+  EXPECT_EQ(r.line(), 3);
+  EXPECT_EQ(r.ReadNumber(), 7);
+  EXPECT_FALSE(r.EndOfFile());
+  EXPECT_EQ(r.ReadText(), "┏━");
+  EXPECT_TRUE(r.EndOfFile());
+  try {
+    r.ReadText();
+    FAIL() << "read past the end";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "T.DAT");
+    EXPECT_STREQ(e.what(), "ファイル T.DAT の 3 行目: 項目が足りません（ファイルがそこで終わっています）。");
+  }
+}
+
+TEST(QuotedReader, MalformedItemsNameFileAndLine) {
+  QuotedReader r = QuotedReader::FromBytes("N.DAT", "1\r\nzwei\r\n");
+  EXPECT_EQ(r.ReadNumber(), 1);
+  try {
+    r.ReadNumber();
+    FAIL();
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "ファイル N.DAT の 2 行目: 数値のはずの項目が「zwei」です。");
+  }
+  QuotedReader open = QuotedReader::FromBytes("Q.DAT", "\"abc\r\n");
+  EXPECT_THROW(open.ReadText(), FileError);
+  QuotedReader empty = QuotedReader::FromBytes("E.DAT", "\r\n");
+  try {
+    empty.ReadText();
+    FAIL();
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "ファイル E.DAT が空です（項目がありません）。");
+  }
+}
+
+TEST(QuotedLine, WritesTheQuotedForm) {
+  EXPECT_EQ(QuotedLine().Text("山田").Number(-5).Text("").Number(0).Text("a,b").str(),
+            "\"山田\",-5,\"\",0,\"a,b\"");
+  EXPECT_THROW(QuotedLine().Text("say \"hi\""), EncodeError);
+  EXPECT_EQ(EncodeLines({"\"ｱ\",1", ""}), "\"\xB1\",1\r\n\r\n");
+  EXPECT_THROW(EncodeLines({"😀"}), EncodeError);
+}
+
+TEST_F(FilesTest, WrittenLinesReadBack) {
+  WriteTextFile("名候補男.DAT", {QuotedLine().Text("太郎").Number(3).Text("~\\").str(),
+                                 QuotedLine().Number(-32768).str()});
+  EXPECT_EQ(ReadFileBytes("名候補男.DAT"), Sjis("\"太郎\",3,\"~\\\"\r\n-32768\r\n"));
+  QuotedReader r = QuotedReader::Open("名候補男.DAT");
+  EXPECT_EQ(r.ReadLineItems(), (std::vector<std::string>{"太郎", "3", "~\\"}));
+  EXPECT_EQ(r.ReadNumber(), -32768);
+  EXPECT_TRUE(r.EndOfFile());
+}
+
+TEST_F(FilesTest, MissingFileIsNamed) {
+  try {
+    QuotedReader::Open("JOUKEN1.DAT");
+    FAIL();
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "ファイル JOUKEN1.DAT が見つかりません。");
+  }
+  EXPECT_FALSE(FileExists("JOUKEN1.DAT"));
+  DeleteFile("JOUKEN1.DAT");  // a missing file is no error
+}
+
+TEST_F(FilesTest, AppendEndsAnUnfinishedLastLineFirst) {
+  AppendTextLine("辞書.DAT", "\"A\"");
+  RewriteFileAtomic("L.DAT", "\"A\"");  // no final CR LF
+  AppendTextLine("L.DAT", "\"B\"");
+  EXPECT_EQ(ReadFileBytes("辞書.DAT"), "\"A\"\r\n");
+  EXPECT_EQ(ReadFileBytes("L.DAT"), "\"A\"\r\n\"B\"\r\n");
+}
+
+TEST_F(FilesTest, AtomicRewriteReplacesContentAndLeavesNoTemporaryFile) {
+  RewriteFileAtomic("SUB.DAT", "old content that is longer");
+  RewriteFileAtomic("SUB.DAT", "new");
+  EXPECT_EQ(ReadFileBytes("SUB.DAT"), "new");
+  CopyFileAtomic("SUB.DAT", "D.DAT");
+  EXPECT_EQ(ReadFileBytes("D.DAT"), "new");
+  fs::create_directory("sub");
+  RewriteFileAtomic("sub/X.DAT", "x");
+  EXPECT_EQ(ReadFileBytes("sub/X.DAT"), "x");
+  std::vector<std::string> names = DirectoryEntries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"D.DAT", "SUB.DAT", "sub"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator("sub"), fs::directory_iterator()), 1);
+  EXPECT_THROW(RewriteFileAtomic("missing/X.DAT", "x"), FileError);
+  EXPECT_THROW(CopyFileAtomic("NONE.DAT", "E.DAT"), FileError);
+  EXPECT_FALSE(FileExists("E.DAT"));
+}
+
+TEST_F(FilesTest, RecordFiles) {
+  RewriteFileAtomic("R.RND", std::string("\x01\x00\x02\x00\x03", 5));  // 2 records + 1 byte
+  RecordFile f("R.RND", 2);
+  EXPECT_EQ(f.Count(), 2);  // the partial last record does not count
+  EXPECT_EQ(GetInt16(f.Read(2), 0), 2);
+  EXPECT_EQ(f.Read(3), std::string("\x03\x00", 2));  // what there is, then zero bytes
+  EXPECT_EQ(f.Read(9), std::string(2, '\0'));        // beyond the end
+  f.Write(5, "A");                                   // padded with a blank; gap of zeros
+  EXPECT_EQ(ReadFileBytes("R.RND"), std::string("\x01\x00\x02\x00\x03\x00\x00\x00" "A ", 10));
+  EXPECT_EQ(f.Count(), 5);
+  f.Append("xyz");  // cut to the record length
+  EXPECT_EQ(f.Read(6), "xy");
+
+  RecordFile created("NEW.RND", 4);
+  EXPECT_TRUE(FileExists("NEW.RND"));
+  EXPECT_EQ(created.Count(), 0);
+  EXPECT_THROW(created.Read(0), FileError);
+}
+
+TEST(RecordFields, IntegersAreLittleEndian) {
+  std::string r(6, '\0');
+  PutInt16(r, 0, -2);
+  PutInt32(r, 2, 0x12345678);
+  EXPECT_EQ(r, std::string("\xFE\xFF\x78\x56\x34\x12", 6));
+  EXPECT_EQ(GetInt16(r, 0), -2);
+  EXPECT_EQ(GetInt32(r, 2), 0x12345678);
+  EXPECT_EQ(GetInt16("\x05", 0), 5);  // missing bytes read as zero
+}
+
+TEST(RecordFields, TextFieldsAreFixedWidthShiftJis) {
+  std::string r(8, '\0');
+  PutText(r, 1, 5, "山田ｱ");
+  EXPECT_EQ(r, std::string("\0", 1) + Sjis("山田ｱ") + std::string(2, '\0'));
+  EXPECT_EQ(GetText(r, 1, 5), "山田ｱ");
+  PutText(r, 1, 5, "山田太");  // 太 would split: cut before it, padded with a blank
+  EXPECT_EQ(r.substr(1, 5), Sjis("山田") + " ");
+  EXPECT_EQ(GetText(r, 1, 5), "山田");
+  EXPECT_THROW(PutText(r, 0, 4, "😀"), EncodeError);
+}
+
+}  // namespace
+}  // namespace km
