@@ -1,0 +1,42 @@
+// The four stroke-count sums A, B, C, D of a family name and a given name, under the
+// calculation methods and the reduction number of the settings.  One computation serves
+// the search, the lists of fixed stroke counts and the ratings of registered names.
+#pragma once
+
+#include <array>
+
+#include "settings/settings.h"
+
+namespace km {
+
+// Sums A, B, C, D at indexes 0..3.
+using Sums = std::array<int, 4>;
+
+// The parts of NamingConditions that the sums depend on.
+struct SumRules {
+  int sumAMethod = 1;  // 2: one more for a one-kanji family name and for a one-kanji given name
+  int sumCMethod = 1;  // 2: a one-kanji family or given name contributes 1 instead of its strokes
+  int sumDMethod =
+      1;  // 2: one more for a one-kanji given name; 3: last family + first given + given total
+  int reductionNumber = 80;
+
+  static SumRules From(const NamingConditions& conditions) {
+    return {conditions.sumAMethod, conditions.sumCMethod, conditions.sumDMethod,
+            conditions.reductionNumber};
+  }
+};
+
+// familyLength L (1..3) and nameLength n (1..3) select how many of the stroke counts are
+// used; the others count as 0.  Sums A, C and D greater than the reduction number are
+// reduced by it once; sum B never is.
+Sums ComputeSums(int familyLength, const std::array<int, 3>& familyStrokes, int nameLength,
+                 const std::array<int, 3>& givenStrokes, const SumRules& rules);
+
+inline Sums ComputeSums(int familyLength, const std::array<int, 3>& familyStrokes, int nameLength,
+                        const std::array<int, 3>& givenStrokes,
+                        const NamingConditions& conditions) {
+  return ComputeSums(familyLength, familyStrokes, nameLength, givenStrokes,
+                     SumRules::From(conditions));
+}
+
+}  // namespace km
