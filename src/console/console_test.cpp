@@ -1,0 +1,123 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "console/helpers.h"
+
+namespace km {
+namespace {
+
+std::unique_ptr<Console> Scripted(const std::string& answers) {
+  return Console::Scripted(answers, Console::Options{});
+}
+
+TEST(ConsoleTest, PrintUsingEveryPicture) {
+  struct Case {
+    const char* picture;
+    long long n;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"##", 5, " 5"},
+      {"##", 123, "123"},  // wider than the picture: shown whole
+      {"###", 42, " 42"},
+      {"####", -7, "  -7"},
+      {"#####", 12345, "12345"},
+      {"#######", 81, "     81"},
+      {"########", 0, "       0"},
+      {"###,###", 1234, "  1,234"},
+      {"###,###", 999, "    999"},
+      {"#,###,###", 1234567, "1,234,567"},
+      {"#,###,###", 12345678, "12,345,678"},
+      {"###,###,###,###", 17576, "         17,576"},
+      {"###,###,###,###", 1000000000000LL, "1,000,000,000,000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Console::UsingText(c.picture, c.n), c.text) << c.picture << " " << c.n;
+  }
+}
+
+TEST(ConsoleTest, PrintNumberHasSignPlaceAndTrailingBlank) {
+  EXPECT_EQ(Console::NumberText(676), " 676 ");
+  EXPECT_EQ(Console::NumberText(-3), "-3 ");
+  EXPECT_EQ(Console::NumberText(0), " 0 ");
+}
+
+TEST(ConsoleTest, ParseNumberAcceptsAsciiFullWidthSignsAndPoints) {
+  struct Case {
+    const char* line;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"", 0.0},          {"  ", 0.0},     {"7", 7.0},        {"１２", 12.0},
+      {"-1", -1.0},       {"－５", -5.0},  {"2.5", 2.5},      {"３．５", 3.5},
+      {" 900 ", 900.0},   {"+8", 8.0},     {"abc", std::nullopt}, {"1a", std::nullopt},
+      {"1.2.3", std::nullopt}, {"-", std::nullopt}, {"一", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Console::ParseNumber(c.line), c.value) << c.line;
+  }
+}
+
+TEST(ConsoleTest, AskNumberRefusesTextAndAsksAgain) {
+  auto console = Scripted("abc\n\xff\xfe\n42\n");
+  EXPECT_EQ(console->AskNumber("数は？"), 42);
+  const std::string text = console->screen().Text();
+  EXPECT_NE(text.find("数は？abc"), std::string::npos);
+  EXPECT_NE(text.find("数字で答えて下さい。"), std::string::npos);
+  EXPECT_NE(text.find("数は？42"), std::string::npos);
+}
+
+TEST(ConsoleTest, AnswersKeepCrLfOutDropControlsAndStopAtEndOfInput) {
+  auto console = Scripted("名前\r\n\x01x\n");
+  EXPECT_EQ(console->AskText("? "), "名前");
+  EXPECT_EQ(console->AskText("? "), "x");
+  EXPECT_THROW(console->AskText("? "), EndOfInput);
+  EXPECT_THROW(console->AskNumber("? "), EndOfInput);
+}
+
+TEST(ConsoleTest, VeryLongAnswerIsCutAndDoesNotBreakTheScreen) {
+  // A number too large for any question is refused like text; a long text is cut.
+  auto console = Scripted(std::string(100000, '9') + "\n3\n" + std::string(100000, 'a') + "\n");
+  EXPECT_EQ(console->AskNumber("? "), 3);
+  EXPECT_NE(console->screen().Text().find("数字で答えて下さい。"), std::string::npos);
+  EXPECT_EQ(console->AskText("? ").size(), 1024u);
+}
+
+TEST(ConsoleTest, FixedClockGivesTimeAndDate) {
+  Console::Options options;
+  options.clock = "2026-12-20 07:05:09";
+  auto console = Console::Scripted("", options);
+  EXPECT_EQ(console->TimeText(), "07:05:09");
+  const std::string date = console->DateText();
+  ASSERT_EQ(date.size(), 10u);
+  EXPECT_EQ(date.substr(0, 4), "2026");
+  EXPECT_EQ(date.substr(5, 2), "12");
+  EXPECT_EQ(date.substr(8, 2), "20");
+}
+
+TEST(ConsoleTest, ScreenLogHoldsTheScreenBeforeEveryRead) {
+  char dir[] = "/tmp/km_console_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  Console::Options options;
+  options.screenLog = std::string(dir) + "/log";
+  auto console = Console::Scripted("1\n\n", options);
+  console->PrintLine("最初の画面");
+  console->AskNumber("番号？");
+  WaitForKey(*console, 1);
+  std::ifstream in(options.screenLog);
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(log.rfind("--- screen", 0), 0u);
+  const std::size_t second = log.find("\n--- screen");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(log.find("番号？\n"), std::string::npos);  // trailing blanks removed
+  EXPECT_NE(log.find("画面を確認されたら何かキーを押して下さい", second), std::string::npos);
+  std::system(("rm -rf " + std::string(dir)).c_str());
+}
+
+}  // namespace
+}  // namespace km
