@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "console/files.h"
+#include "shell/closing.h"
+#include "shell/handover.h"
+#include "shell/main_menu.h"
+
+namespace km {
+namespace {
+
+// Runs each test in a fresh work directory.
+class WorkDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    char dir[] = "/tmp/km_shell_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    dir_ = dir;
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path old_, dir_;
+};
+
+Settings Family(std::vector<std::string> chars, int sex, int colourMode) {
+  Settings s;
+  for (std::size_t i = 0; i < chars.size(); ++i) s.familyName[i] = chars[i];
+  s.familyLength = static_cast<int>(chars.size());
+  s.sex = sex;
+  s.display.colourMode = colourMode;
+  s.display.displaySpeed = 10;
+  return s;
+}
+
+TEST(MainMenuTest, SymbolsFollowTheHour) {
+  EXPECT_EQ(MenuSymbols("17:59:59").first, "○");
+  EXPECT_EQ(MenuSymbols("18:00:00").first, "☆");
+  EXPECT_EQ(MenuSymbols("04:59:00").second, "★");
+  EXPECT_EQ(MenuSymbols("05:00:00").second, "●");
+  EXPECT_EQ(MenuSymbols("00:00:00").first, "☆");
+}
+
+TEST(MainMenuTest, OnlyAnExactItemNumberIsTaken) {
+  auto console = Console::Scripted("0\n9\n-1\n2.5\n99999\n\nabc\n3\n", Console::Options{});
+  int displays = 0;
+  EXPECT_EQ(ShowMainMenu(*console, Family({"山", "田"}, 1, 1), [&] { ++displays; }), 3);
+  EXPECT_EQ(displays, 7);  // "abc" is refused by the question itself, not by the menu
+}
+
+TEST(MainMenuTest, ScreenLayoutAndTitle) {
+  Console::Options options;
+  options.clock = "2026-12-20 19:00:00";
+  auto console = Console::Scripted("8\n", options);
+  EXPECT_EQ(ShowMainMenu(*console, Family({"林"}, 2, 1)), 8);
+  const Screen& s = console->screen();
+  int title = 0;
+  for (int r = 1; r <= 25; ++r) {
+    if (s.RowText(r).find("家の") != std::string::npos) title = r;
+  }
+  ASSERT_GT(title, 0);
+  EXPECT_EQ(s.RowText(title),
+            "  ---------------林家の女の子ベビー　ナヅケミール選択メニュー------------");
+  EXPECT_EQ(s.RowText(title + 2),
+            "           ★ 音から名前を考える・・・・・・・・・・・・・・・・ １");
+  EXPECT_EQ(s.RowText(title + 9),
+            "           ★ 作業を終了する・・・・・・・・・・・・・・・・・・ ８");
+  EXPECT_EQ(s.RowText(2).substr(0, 7 + 3), "       ☆");  // 6 + 1 spaces, then the first symbol
+}
+
+TEST(MainMenuTest, DecorationColoursInColourAndMonochrome) {
+  for (int mode : {0, 1}) {
+    auto console = Console::Scripted("1\n", Console::Options{});
+    ShowMainMenu(*console, Family({"山", "田"}, 1, mode));
+    const Screen& s = console->screen();
+    std::vector<int> colours;
+    for (int r = 1; r <= 25; ++r) {
+      if (s.RowText(r).find("・") != std::string::npos) continue;  // the item lines
+      for (int c = 1; c <= 80; ++c) {
+        const std::string& ch = s.At(r, c).ch;
+        if (ch == "○" || ch == "●" || ch == "☆" || ch == "★") colours.push_back(s.At(r, c).colour);
+      }
+    }
+    ASSERT_EQ(colours.size(), 24u) << mode;  // 12 above, 12 below
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_EQ(colours[i], mode == 1 ? 7 + 2 * i : 7);
+      EXPECT_EQ(colours[12 + i], mode == 1 ? 7 + 2 * i : 7);
+    }
+  }
+}
+
+TEST(HandOverTest, ArgumentsRoundTripAndBadOnesAreRefused) {
+  HandOverValues v;
+  v.familyName = {"長", "谷", "川"};
+  v.familyLength = 3;
+  v.sex = 2;
+  const std::vector<std::string> args = HandOverArgs(v);
+  EXPECT_EQ(args, (std::vector<std::string>{"長谷川", "3", "2"}));
+  const std::optional<HandOverValues> back = ParseHandOverArgs(args);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->familyName, v.familyName);
+  EXPECT_EQ(back->sex, 2);
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"山田", "2"},
+      {"山田", "3", "1"},
+      {"Yamada", "6", "1"},
+      {"山田田田", "4", "1"},
+      {"山田", "2", "3"},
+      {"ﾔﾏ", "2", "1"},
+      {"\xff\xfe", "1", "1"},
+  };
+  for (const auto& a : bad) EXPECT_FALSE(ParseHandOverArgs(a)) << a.size();
+}
+
+TEST(HandOverTest, ProgramsServingEachInstruction) {
+  const std::pair<int, const char*> cases[] = {{0, "KM2"},  {1, "KM"},   {2, "KM2"}, {3, "KM3"},
+                                               {6, "KM3"},  {7, "KM4"},  {8, "KM4"}, {11, "KM3"},
+                                               {12, "KM3"}, {15, "KM2"}, {21, "KM4"}, {22, "KM4"},
+                                               {25, "KM3"}};
+  for (const auto& [instruction, program] : cases) {
+    EXPECT_EQ(ProgramForInstruction(instruction), program) << instruction;
+  }
+}
+
+TEST_F(WorkDir, InstructionFileHoldsOneNumber) {
+  WriteInstruction(15);
+  EXPECT_EQ(ReadFileBytes("SIJI.DAT"), "15\r\n");
+  EXPECT_EQ(ReadInstruction(), 15);
+  EXPECT_EQ(ReadInstruction(), 15);  // reading does not change it
+  std::filesystem::remove("SIJI.DAT");
+  EXPECT_THROW(ReadInstruction(), FileError);
+}
+
+TEST_F(WorkDir, RegisteredNamesKeepTheFirstTwoOnly) {
+  WriteRegisteredNames({});
+  RegisteredNames names = ReadRegisteredNames();
+  EXPECT_EQ(ReadFileBytes("LA.DAT"), "\"\",\"\"\r\n");
+  NoteRegisteredName(names, "恵");
+  EXPECT_EQ(ReadRegisteredNames().first, "恵");
+  EXPECT_EQ(ReadRegisteredNames().second, "");
+  NoteRegisteredName(names, "真紀");
+  const std::string both = ReadFileBytes("LA.DAT");
+  NoteRegisteredName(names, "江利那");
+  EXPECT_EQ(ReadFileBytes("LA.DAT"), both);
+  EXPECT_EQ(ReadRegisteredNames().second, "真紀");
+}
+
+TEST(ClosingTest, TickerTextAndExtraLength) {
+  const Settings s = Family({"山", "田"}, 1, 1);
+  int extra = -1;
+  std::string t = ClosingTicker(s, "12:05:09", "", "", &extra);
+  EXPECT_EQ(extra, 0);
+  EXPECT_NE(t.find("ほぼ、 午後 0 時05分09秒です。"), std::string::npos);
+  t = ClosingTicker(s, "00:30:00", "恵", "", &extra);
+  EXPECT_EQ(extra, 15);
+  EXPECT_NE(t.find("恵ちゃんというかわいい名前"), std::string::npos);
+  EXPECT_NE(t.find("午前 0 時30分00秒"), std::string::npos);
+  t = ClosingTicker(s, "23:59:00", "恵", "真紀", &extra);
+  EXPECT_EQ(extra, 30);
+  EXPECT_EQ(t.rfind("               "), t.size() - 15);
+  EXPECT_NE(t.find("午後 11 時59分"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace km
