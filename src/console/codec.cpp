@@ -129,12 +129,17 @@ constexpr bool RuledTableIsBijection() {
   return true;
 }
 static_assert(RuledTableIsBijection(), "the ruled-line table must map both ways");
-static_assert(kRuledLines[0x86A5 - kRuledFirst] == 0x2503 && kRuledLines[0x86AB - kRuledFirst] == 0x2501 &&
-              kRuledLines[0x86B1 - kRuledFirst] == 0x250F && kRuledLines[0x86B2 - kRuledFirst] == 0x2500 &&
-              kRuledLines[0x86B5 - kRuledFirst] == 0x250E && kRuledLines[0x86B9 - kRuledFirst] == 0x2517 &&
-              kRuledLines[0x86BB - kRuledFirst] == 0x2528 && kRuledLines[0x86BD - kRuledFirst] == 0x251B &&
-              kRuledLines[0x86C5 - kRuledFirst] == 0x2523 && kRuledLines[0x86CC - kRuledFirst] == 0x2513 &&
-              kRuledLines[0x86CD - kRuledFirst] == 0x2502,
+static_assert(kRuledLines[0x86A5 - kRuledFirst] == 0x2503 &&
+                  kRuledLines[0x86AB - kRuledFirst] == 0x2501 &&
+                  kRuledLines[0x86B1 - kRuledFirst] == 0x250F &&
+                  kRuledLines[0x86B2 - kRuledFirst] == 0x2500 &&
+                  kRuledLines[0x86B5 - kRuledFirst] == 0x250E &&
+                  kRuledLines[0x86B9 - kRuledFirst] == 0x2517 &&
+                  kRuledLines[0x86BB - kRuledFirst] == 0x2528 &&
+                  kRuledLines[0x86BD - kRuledFirst] == 0x251B &&
+                  kRuledLines[0x86C5 - kRuledFirst] == 0x2523 &&
+                  kRuledLines[0x86CC - kRuledFirst] == 0x2513 &&
+                  kRuledLines[0x86CD - kRuledFirst] == 0x2502,
               "the diagram shapes must stand on their codes");
 
 bool IsRuledChar(char32_t cp) { return cp >= kBoxFirst && cp <= kBoxLast; }
@@ -283,7 +288,8 @@ class Cp932 {
       // read back as U+FF5E; likewise U+2016, U+2212, U+00A2, U+00A3, U+00AC, U+2014).
       // They are kept: they are the same character of the Shift_JIS repertoire, and
       // input methods type them.  A code that does not decode is refused.
-      const unsigned code = (static_cast<unsigned char>(out[0]) << 8) | static_cast<unsigned char>(out[1]);
+      const unsigned code =
+          (static_cast<unsigned char>(out[0]) << 8) | static_cast<unsigned char>(out[1]);
       return Decode(code) == kDecNone ? kEncNone : static_cast<std::uint16_t>(code);
     }
     return kEncNone;

@@ -53,7 +53,7 @@ TEST(Codec, Cp932TextRoundTrips) {
       "ﾔﾏﾀﾞ ﾀﾛｳ",                     // half-width katakana, one byte each
       "C:\\DATA\\~user ~!\"#$%&'()",  // ASCII with backslash and tilde
       "①㈱ⅰ￢＝　",                   // NEC and IBM extensions, full-width space
-      "髙﨑",                          // IBM extension kanji
+      "髙﨑",                         // IBM extension kanji
   };
   for (const std::string& t : texts) {
     const auto sjis = Utf8ToSjis(t);
@@ -82,16 +82,16 @@ TEST(Codec, VariantsOfJisCharactersAreWrittenAsTheirCode) {
 
 TEST(Codec, UnencodableTextIsRefused) {
   const std::string texts[] = {
-      "😀",           // emoji
-      "𠀋",           // a kanji beyond the BMP
-      "ㄱ",           // Hangul
-      "©",            // Latin-1 without a JIS form
-      "¥",            // would come back as a backslash
-      "‾",            // would come back as a tilde
-      "名\xFF前",     // invalid UTF-8
-      "\xE5\xB1",     // a truncated sequence
-      "\xC0\xAF",     // an overlong form
-      "\xED\xA0\x80", // a surrogate
+      "😀",             // emoji
+      "𠀋",            // a kanji beyond the BMP
+      "ㄱ",            // Hangul
+      "©",             // Latin-1 without a JIS form
+      "¥",             // would come back as a backslash
+      "‾",             // would come back as a tilde
+      "名\xFF前",      // invalid UTF-8
+      "\xE5\xB1",      // a truncated sequence
+      "\xC0\xAF",      // an overlong form
+      "\xED\xA0\x80",  // a surrogate
   };
   for (const std::string& t : texts) {
     EXPECT_FALSE(Utf8ToSjis(t).has_value()) << t;
@@ -104,7 +104,7 @@ TEST(Codec, UnencodableTextIsRefused) {
 TEST(Codec, UndecodableBytesBecomeReplacementCharacters) {
   EXPECT_EQ(SjisToUtf8(Bytes({'a', 0x80, 'b'})), "a\uFFFDb");
   EXPECT_EQ(SjisToUtf8(Bytes({0xFF})), "\uFFFD");
-  EXPECT_EQ(SjisToUtf8(Bytes({0x8E})), "\uFFFD");             // lead byte at the end
+  EXPECT_EQ(SjisToUtf8(Bytes({0x8E})), "\uFFFD");  // lead byte at the end
   EXPECT_EQ(SjisToUtf8(Bytes({0x8E, ','})), "\uFFFD,") << "a comma is no trail byte";
   EXPECT_EQ(SjisToUtf8(Bytes({0x85, 0x40})), "\uFFFD\uFFFD");  // undefined code
 }
@@ -117,7 +117,7 @@ TEST(Codec, LengthsAndWidths) {
   } cases[] = {
       {"A", 1, 1},  {"\\", 1, 1}, {"ｱ", 1, 1},  {"｣", 1, 1},  {"┏", 2, 1}, {"│", 2, 1},
       {"山", 2, 2}, {"あ", 2, 2}, {"　", 2, 2}, {"Ａ", 2, 2}, {"°", 2, 2}, {"①", 2, 2},
-      {"𠀋", 2, 2}, {"😀", 2, 2}, {"ㄱ", 2, 2}, {"é", 2, 1},  {"©", 2, 1},
+      {"𠀋", 2, 2}, {"😀", 2, 2},  {"ㄱ", 2, 2}, {"é", 2, 1},  {"©", 2, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SjisCharLength(c.c), c.sjisLength) << c.c;

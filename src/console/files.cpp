@@ -127,7 +127,8 @@ std::string ReadFileBytes(const std::string& path) {
 
 void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string dir =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   // Beside the target, so that the rename stays within one file system.
@@ -193,8 +194,8 @@ std::string EncodeLines(const std::vector<std::string>& utf8Lines) {
           break;
         }
       }
-      throw EncodeError("Shift_JIS で書けない文字「" + SanitizeUtf8(bad) + "」があります: " +
-                        SanitizeUtf8(line));
+      throw EncodeError("Shift_JIS で書けない文字「" + SanitizeUtf8(bad) +
+                        "」があります: " + SanitizeUtf8(line));
     }
     out += *sjis;
     out += "\r\n";
@@ -357,8 +358,9 @@ std::vector<std::string> QuotedReader::ReadLineItems() {
 
 RecordFile::RecordFile(std::string path, int recordLength)
     : path_(std::move(path)), length_(recordLength) {
-  if (length_ <= 0) throw FileError(path_, "のレコード長 " + std::to_string(length_) + " は使えません。");
-  Fd fd(Open(path_, O_RDWR | O_CREAT));
+  if (length_ <= 0)
+    throw FileError(path_, "のレコード長 " + std::to_string(length_) + " は使えません。");
+  Fd fd(Open(path_, O_RDONLY | O_CREAT));  // a read-only file can still be read
   if (fd.get() < 0) throw FileError(path_, "を開けません（" + Reason(errno) + "）。");
 }
 
@@ -395,7 +397,8 @@ void RecordFile::Write(int n, std::string_view bytes) {
   Fd fd(Open(path_, O_RDWR | O_CREAT));
   if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
   struct stat st;
-  if (::fstat(fd.get(), &st) != 0) throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  if (::fstat(fd.get(), &st) != 0)
+    throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
   const off_t offset = static_cast<off_t>(n - 1) * length_;
   // The gap before a record written beyond the end is filled with zero bytes.
   if (st.st_size < offset) {

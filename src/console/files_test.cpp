@@ -58,10 +58,10 @@ TEST(QuotedReader, ReadsLinesOfItems) {
       {"\"a,b\",\"c\"\r\n", L{{"a,b", "c"}}},  // a comma inside quotes stays
       {"\"\",,\"x\"\r\n", L{{"", "", "x"}}},   // empty items
       {"1,2,\r\n3\r\n", L{{"1", "2", ""}, {"3"}}},
-      {"\"a\"\r\n\"b\"", L{{"a"}, {"b"}}},         // no final CR LF
-      {"\"a\"\n\"b\"\n", L{{"a"}, {"b"}}},         // LF only
-      {"  abc  , d e \r\n", L{{"abc", "d e"}}},    // unquoted texts are trimmed
-      {"\"  x \"\r\n", L{{"  x "}}},               // quoted texts are not
+      {"\"a\"\r\n\"b\"", L{{"a"}, {"b"}}},              // no final CR LF
+      {"\"a\"\n\"b\"\n", L{{"a"}, {"b"}}},              // LF only
+      {"  abc  , d e \r\n", L{{"abc", "d e"}}},         // unquoted texts are trimmed
+      {"\"  x \"\r\n", L{{"  x "}}},                    // quoted texts are not
       {"\"a\"\r\n\r\n\"b\"\r\n", L{{"a"}, {}, {"b"}}},  // an empty line gives no items
       {"\"a\" , \"b\"\r\n", L{{"a", "b"}}},
       {"\"a\"\r\n\x1A", L{{"a"}}},  // Ctrl-Z at the end of an old file
@@ -71,8 +71,8 @@ TEST(QuotedReader, ReadsLinesOfItems) {
 }
 
 TEST(QuotedReader, ReadsItemByItemAcrossLines) {
-  QuotedReader r = QuotedReader::FromBytes(
-      "T.DAT", Sjis("\"山田\",-12,,\r\n\r\n\"ﾔﾏﾀﾞ, ﾀﾛｳ\",+7,  \"┏━\"\r\n"));
+  QuotedReader r =
+      QuotedReader::FromBytes("T.DAT", Sjis("\"山田\",-12,,\r\n\r\n\"ﾔﾏﾀﾞ, ﾀﾛｳ\",+7,  \"┏━\"\r\n"));
   EXPECT_EQ(r.ReadText(), "山田");
   EXPECT_EQ(r.ReadNumber(), -12);
   EXPECT_EQ(r.ReadNumber(), 0);  // an empty number item is 0
@@ -89,7 +89,8 @@ TEST(QuotedReader, ReadsItemByItemAcrossLines) {
     FAIL() << "read past the end";
   } catch (const FileError& e) {
     EXPECT_EQ(e.file(), "T.DAT");
-    EXPECT_STREQ(e.what(), "ファイル T.DAT の 3 行目: 項目が足りません（ファイルがそこで終わっています）。");
+    EXPECT_STREQ(e.what(),
+                 "ファイル T.DAT の 3 行目: 項目が足りません（ファイルがそこで終わっています）。");
   }
 }
 
@@ -176,7 +177,9 @@ TEST_F(FilesTest, RecordFiles) {
   EXPECT_EQ(f.Read(3), std::string("\x03\x00", 2));  // what there is, then zero bytes
   EXPECT_EQ(f.Read(9), std::string(2, '\0'));        // beyond the end
   f.Write(5, "A");                                   // padded with a blank; gap of zeros
-  EXPECT_EQ(ReadFileBytes("R.RND"), std::string("\x01\x00\x02\x00\x03\x00\x00\x00" "A ", 10));
+  EXPECT_EQ(ReadFileBytes("R.RND"), std::string("\x01\x00\x02\x00\x03\x00\x00\x00"
+                                                "A ",
+                                                10));
   EXPECT_EQ(f.Count(), 5);
   f.Append("xyz");  // cut to the record length
   EXPECT_EQ(f.Read(6), "xy");
