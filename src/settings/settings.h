@@ -4,9 +4,17 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace km {
+
+// True when a dictionary name can become a file name of the work directory: not empty,
+// valid UTF-8, and without "/", "\\", ".." or control characters.  Questions use it to
+// refuse such a name where it is typed.
+bool IsSafeDictionaryName(std::string_view name);
+// The dictionary's file: name + ".DAT".  Throws FileError for a name that is not safe.
+std::string DictionaryFileFor(std::string_view dictionaryName);
 
 // How the naming work is done for one sex (JOUKEN1.DAT boy, JOUKEN2.DAT girl).
 struct NamingConditions {
@@ -55,8 +63,8 @@ struct Settings {
 
   // "男の子" for a boy, "女の子" otherwise.
   std::string ChildWord() const { return sex == 1 ? "男の子" : "女の子"; }
-  // The dictionary file in use: dictionaryName + ".DAT".
-  std::string DictionaryFile() const { return conditions.dictionaryName + ".DAT"; }
+  // The dictionary file in use: dictionaryName + ".DAT" (FileError for an unsafe name).
+  std::string DictionaryFile() const { return DictionaryFileFor(conditions.dictionaryName); }
   // The family name's characters joined.
   std::string FamilyText() const { return familyName[0] + familyName[1] + familyName[2]; }
 };
