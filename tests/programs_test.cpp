@@ -1,0 +1,241 @@
+// Scenario tests of the shell: the real programs run in a temporary work directory,
+// driven through standard input, and their screens are read from the screen log.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/codec.h"
+#include "console/files.h"
+
+namespace km {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::vector<std::string> screens;  // each: the 25 rows of one screen
+  std::string errors;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ProgramsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/km_programs_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    dir_ = dir;
+    work_ = dir_ / "work";
+    fs::copy(fs::path(KM_SOURCE_DIR) / "tests/fixtures/work", work_, fs::copy_options::recursive);
+    bin_ = KM_BIN_DIR;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs program with the arguments and the answers (one per line) in the work directory.
+  Outcome Start(const std::string& program, const std::vector<std::string>& args,
+            const std::string& answers, const std::string& clock = "2026-12-20 10:00:00") {
+    const fs::path input = dir_ / "answers";
+    const fs::path log = dir_ / "screens";
+    const fs::path errors = dir_ / "errors";
+    std::ofstream(input, std::ios::binary) << answers;
+    fs::remove(log);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      fs::current_path(work_);
+      std::freopen(input.c_str(), "r", stdin);
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen(errors.c_str(), "w", stderr);
+      setenv("KM_DELAY_UNIT_US", "0", 1);
+      setenv("KM_CLOCK", clock.c_str(), 1);
+      setenv("KM_SCREEN_LOG", log.c_str(), 1);
+      setenv("KM_SEED", "7", 1);
+      std::vector<std::string> all{(bin_ / program).string()};
+      all.insert(all.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (std::string& a : all) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    Outcome run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.errors = ReadAll(errors);
+    const std::string text = ReadAll(log);
+    std::size_t at = 0;
+    while ((at = text.find("--- screen", at)) != std::string::npos) {
+      const std::size_t body = text.find('\n', at) + 1;
+      const std::size_t next = text.find("--- screen", body);
+      run.screens.push_back(text.substr(body, next == std::string::npos ? next : next - body));
+      at = body;
+    }
+    return run;
+  }
+
+  std::string File(const std::string& name) { return SjisToUtf8(ReadAll(work_ / name)); }
+
+  fs::path dir_, work_, bin_;
+};
+
+bool Shows(const std::string& screen, const std::string& text) {
+  return screen.find(text) != std::string::npos;
+}
+
+constexpr char kMenuPrompt[] = "希望する作業の番号を入れてリターンして下さい。";
+
+TEST_F(ProgramsTest, OpeningAsksTheFamilyWritesItsFilesAndShowsTheMainMenu) {
+  // Refusals first: half-width letters, four characters; then 林, a sex of 3, then 2.
+  const Outcome run = Start("KM", {}, "Hayashi\n林林林林\n林\n3\n2\n\n8\n9\n8\n9\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_FALSE(run.screens.empty());
+  const std::string& last = run.screens.back();
+  EXPECT_TRUE(Shows(last, "林家の女の子ベビー　ナヅケミール選択メニュー")) << last;
+  EXPECT_TRUE(Shows(last, kMenuPrompt));
+  int refusals = 0;
+  for (const std::string& s : run.screens) {
+    refusals += Shows(s, "姓は全角の漢字やかなで１文字から３文字までで入れて下さい。") ? 1 : 0;
+  }
+  EXPECT_GE(refusals, 2);
+  EXPECT_EQ(File("DANJO.DAT"), "2\r\n");
+  EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
+  // 林 is not in the dictionary: an empty answer is refused, the typed counts are kept.
+  const std::string sei1 = ReadAll(work_ / "SEI1.RND");
+  ASSERT_EQ(sei1.size(), 8u);
+  EXPECT_EQ(GetInt16(sei1, 0), 8);
+  EXPECT_EQ(GetInt16(sei1, 6), 9);
+  EXPECT_EQ(ReadAll(work_ / "SEI2.RND"), std::string(8, '\0'));
+}
+
+TEST_F(ProgramsTest, OpeningProposesTheDictionaryCounts) {
+  const Outcome run = Start("KM", {}, "山田\n1\n\n4\n\n\n\n\n\n\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  const std::string sei1 = ReadAll(work_ / "SEI1.RND");
+  const std::string sei2 = ReadAll(work_ / "SEI2.RND");
+  ASSERT_EQ(sei1.size(), 8u);
+  EXPECT_EQ(GetInt16(sei1, 0), 3);
+  EXPECT_EQ(GetInt16(sei1, 2), 4);  // the typed correction
+  EXPECT_EQ(GetInt16(sei2, 6), 5);
+  EXPECT_TRUE(Shows(run.screens.back(), "山田家の男の子ベビー"));
+}
+
+TEST_F(ProgramsTest, Km2TakesTheSexFromItsFileAndKm3FromTheHandOver) {
+  Outcome run = Start("KM2", {"山田", "2", "2"}, "");
+  EXPECT_EQ(run.status, 3);
+  ASSERT_EQ(run.screens.size(), 1u);
+  EXPECT_TRUE(Shows(run.screens[0], "山田家の男の子ベビー"));  // DANJO.DAT holds 1
+  run = Start("KM3", {"山田", "2", "2"}, "");
+  ASSERT_EQ(run.screens.size(), 1u);
+  EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
+}
+
+TEST_F(ProgramsTest, Km2ShowsTheMainMenuForEveryInstructionButTwoAndFifteen) {
+  for (int instruction : {0, 1, 3, 8, 11, 21, 25}) {
+    WriteTextFile((work_ / "SIJI.DAT").string(), {std::to_string(instruction)});
+    const Outcome run = Start("KM2", {"山田", "2", "1"}, "");
+    ASSERT_EQ(run.screens.size(), 1u) << instruction;
+    EXPECT_TRUE(Shows(run.screens[0], kMenuPrompt)) << instruction;
+  }
+}
+
+TEST_F(ProgramsTest, MenuSwitchesCarryTheFamilyNameAndWriteTheInstruction) {
+  // KM2 item 4 hands over to KM3 (menu 4), KM3 item 7 to KM4 (menu 7), KM4 item 2 back to
+  // KM2, whose menu 2 begins.
+  const Outcome run = Start("KM2", {"長谷川", "3", "1"}, "4\n\n7\n\n2\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  int titles = 0;
+  for (const std::string& s : run.screens) titles += Shows(s, "長谷川家の男の子ベビー") ? 1 : 0;
+  EXPECT_GE(titles, 3);
+  EXPECT_EQ(File("SIJI.DAT"), "2\r\n");
+}
+
+TEST_F(ProgramsTest, MenuEightEndsTheWorkWithTheClosingScreen) {
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "8\n");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
+}
+
+TEST_F(ProgramsTest, ProgramStartedWithoutHandOverValuesStartsTheOpening) {
+  const Outcome run = Start("KM3", {}, "");
+  EXPECT_EQ(run.status, 3);
+  ASSERT_EQ(run.screens.size(), 1u);
+  EXPECT_TRUE(Shows(run.screens[0], "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。"));
+}
+
+TEST_F(ProgramsTest, MissingSettingsFileEndsWithItsName) {
+  fs::remove(work_ / "JOUKEN3.DAT");
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Shows(run.errors, "JOUKEN3.DAT")) << run.errors;
+  EXPECT_TRUE(run.screens.empty());  // nothing was shown
+}
+
+TEST_F(ProgramsTest, HandOverToAMissingProgramReportsItAfterWritingTheInstruction) {
+  const fs::path lone = dir_ / "bin";
+  fs::create_directory(lone);
+  fs::copy_file(bin_ / "KM2", lone / "KM2");
+  bin_ = lone;
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "4\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Shows(run.errors, "KM3")) << run.errors;
+  EXPECT_EQ(File("SIJI.DAT"), "4\r\n");
+}
+
+TEST_F(ProgramsTest, MenuOneSaysItIsNotPartOfTheSuite) {
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "1\n\n");
+  EXPECT_EQ(run.status, 3);
+  bool said = false;
+  for (const std::string& s : run.screens) said = said || Shows(s, "「音から名前を考える」作業は");
+  EXPECT_TRUE(said);
+  EXPECT_TRUE(Shows(run.screens.back(), kMenuPrompt));
+  EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
+}
+
+TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"6"});
+  const Outcome run = Start("KM", {"山田", "2", "1"}, "");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  std::string first;
+  for (const char* c : {"AA", "AB", "AC", "AD", "BA", "BB", "BC", "BD", "CA", "CB", "CC", "CD",
+                        "DA", "DB", "DC", "DD"}) {
+    const std::string bytes = ReadAll(work_ / (std::string(c) + "1.RND"));
+    ASSERT_EQ(bytes.size(), 160u) << c;  // 40 records of 4 bytes
+    if (first.empty()) first = bytes;
+  }
+  // Every number 1..81 stands in exactly one class of each sum.
+  for (const char* sum : {"A", "B", "C", "D"}) {
+    std::vector<int> seen(82, 0);
+    for (const char* cls : {"A", "B", "C", "D"}) {
+      const std::string bytes = ReadAll(work_ / (std::string(sum) + cls + "1.RND"));
+      for (int r = 0; r < 40; ++r) {
+        const int n = GetInt16(bytes, static_cast<std::size_t>(4 * r));
+        if (n > 0) ++seen[static_cast<std::size_t>(n)];
+      }
+    }
+    for (int n = 1; n <= 81; ++n) EXPECT_EQ(seen[static_cast<std::size_t>(n)], 1) << sum << n;
+  }
+  // The same seed gives the same table.
+  for (const char* c : {"AA", "AB", "AC", "AD", "BA", "BB", "BC", "BD", "CA", "CB", "CC", "CD",
+                        "DA", "DB", "DC", "DD"}) {
+    fs::remove(work_ / (std::string(c) + "1.RND"));
+  }
+  Start("KM", {"山田", "2", "1"}, "");
+  EXPECT_EQ(ReadAll(work_ / "AA1.RND"), first);
+  // KM3 was started with the instruction still in SIJI.DAT.
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(Shows(run.screens[0], "「諸準備をする」")) << run.screens[0];
+}
+
+}  // namespace
+}  // namespace km
