@@ -4,6 +4,7 @@
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "settings/settings.h"
 
 namespace km {
 namespace {
@@ -18,26 +19,14 @@ std::vector<std::string> ReadAllNames() {
   return names;
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-char32_t FirstCodePoint(std::string_view utf8Char) {
-  const auto* b = reinterpret_cast<const unsigned char*>(utf8Char.data());
-  if (utf8Char.size() == 1) return b[0];
-  if (utf8Char.size() == 2) return ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-  return 0xFFFF;  // three or four bytes: never a control character
-}
-
 }  // namespace
 
 std::optional<std::string> DictionaryNameProblem(std::string_view name) {
   if (name.empty()) return "辞書の名前が空です。";
-  if (!IsValidUtf8(name)) return "辞書の名前に読めない文字があります。";
-  for (const std::string& c : Characters(name)) {
-    if (IsControl(FirstCodePoint(c))) return "辞書の名前に制御文字は使えません。";
-    if (c == "/" || c == "\\") return "辞書の名前に「" + c + "」は使えません。";
-    if (c == "\"") return "辞書の名前に「\"」は使えません。";
+  if (!IsSafeDictionaryName(name)) {
+    return "辞書の名前に「/」「\\」「..」や制御文字は使えません。";
   }
-  if (name.find("..") != std::string_view::npos) return "辞書の名前に「..」は使えません。";
+  if (name.find('"') != std::string_view::npos) return "辞書の名前に「\"」は使えません。";
   if (!IsSjisEncodable(name)) return "辞書の名前に使えない文字があります。";
   return std::nullopt;
 }

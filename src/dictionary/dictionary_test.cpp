@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "console/codec.h"
+#include "dictionary/dictionary_list.h"
 #include "dictionary/work_dir_for_test.h"
 
 namespace km {
@@ -267,10 +269,35 @@ TEST(ReplaceDictionaryFile, CopiesSubDatOverTheDictionaryAndKeepsIt) {
   EXPECT_FALSE(FileExists("../D.DAT"));
 }
 
-// A child repeats the replacement of D.DAT by SUB.DAT with an old and a new version,
-// and is killed at random moments; D.DAT must then be one of the two versions, whole.
-// The dictionary is large (2001 records with long notes) so that kills land during the
-// reading, the checking, the writing and the renaming alike.
+// Forks a child that repeats work() until it is killed with SIGKILL after a random short
+// delay, kills times; after each kill check() looks at what the child left.
+void KillWhileRepeating(int kills, int maxDelayUs, const std::function<void(int)>& work,
+                        const std::function<void()>& check) {
+  std::mt19937 random(5);
+  for (int kill = 0; kill < kills; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (int i = 1;; ++i) work(i);
+      } catch (...) {
+        ::_exit(1);
+      }
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(1000, maxDelayUs)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
+    check();
+  }
+}
+
+// The child replaces D.DAT by SUB.DAT again and again, with an old and a new version;
+// D.DAT must always be one of the two, whole.  The dictionary is large (2001 records
+// with long notes) so that kills land during the reading, the checking, the writing and
+// the renaming alike.
 TEST(ReplaceDictionaryFile, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   WorkDirForTest dir;
   const std::string longNote = ">" + std::string(400, 'x') + "長い備考";
@@ -282,34 +309,51 @@ TEST(ReplaceDictionaryFile, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   const std::string versions[2] = {DictionaryBytes(a), DictionaryBytes(b)};
   PutBytes("D.DAT", versions[0]);
 
-  std::mt19937 random(5);
   int seen[2] = {0, 0};
-  for (int kill = 0; kill < 25; ++kill) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        for (int i = 1;; ++i) {
-          RewriteFileAtomic("SUB.DAT", versions[i % 2]);
-          ReplaceDictionaryFile("D.DAT");
-        }
-      } catch (...) {
-        ::_exit(1);
-      }
-    }
-    ::usleep(std::uniform_int_distribution<useconds_t>(1000, 60000)(random));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
-
-    const std::string now = GetBytes("D.DAT");
-    ASSERT_TRUE(now == versions[0] || now == versions[1]) << "after kill " << kill;
-    ++seen[now == versions[1]];
-    EXPECT_EQ(CountKanjiByStroke("D.DAT").records, kMaxDictionaryRecords);
-  }
+  KillWhileRepeating(
+      25, 60000,
+      [&](int i) {
+        RewriteFileAtomic("SUB.DAT", versions[i % 2]);
+        ReplaceDictionaryFile("D.DAT");
+      },
+      [&] {
+        const std::string now = GetBytes("D.DAT");
+        ASSERT_TRUE(now == versions[0] || now == versions[1]);
+        ++seen[now == versions[1]];
+        EXPECT_EQ(CountKanjiByStroke("D.DAT").records, kMaxDictionaryRecords);
+      });
   RecordProperty("old_version_after_kill", seen[0]);
   RecordProperty("new_version_after_kill", seen[1]);
+}
+
+// The child takes the first name off 辞書.DAT and adds it again at the end, again and
+// again; the list must always be one of the lists this passes through.
+TEST(RemoveDictionaryName, AKillAtAnyMomentLeavesAWholeList) {
+  WorkDirForTest dir;
+  std::vector<std::string> names;
+  for (int i = 0; i < 10; ++i) names.push_back("辞書" + std::to_string(i));
+  std::vector<std::string> lines;
+  for (const std::string& name : names) lines.push_back(QuotedLine().Text(name).str());
+  WriteTextFile("辞書.DAT", lines);
+
+  KillWhileRepeating(
+      40, 20000,
+      [&](int) {
+        const std::string first = ReadDictionaryList().at(0);
+        RemoveDictionaryName(1);
+        AppendDictionaryName(first);
+      },
+      [&] {
+        // A rotation of the ten names, or one with its first name taken off.
+        std::vector<std::string> now = ReadDictionaryList();
+        ASSERT_GE(now.size(), 9u);
+        auto start = std::find(names.begin(), names.end(), now[0]);
+        ASSERT_NE(start, names.end());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+          EXPECT_EQ(now[i], names[(start - names.begin() + i) % names.size()]);
+        }
+        if (now.size() == 9u) WriteTextFile("辞書.DAT", lines);
+      });
 }
 
 }  // namespace

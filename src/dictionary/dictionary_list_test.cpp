@@ -1,0 +1,100 @@
+#include "dictionary/dictionary_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/codec.h"
+#include "console/files.h"
+#include "dictionary/reviewed_strokes.h"
+#include "dictionary/work_dir_for_test.h"
+
+namespace km {
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string Sjis(const std::string& utf8) { return Utf8ToSjis(utf8).value(); }
+
+TEST(DictionaryList, ReadsNamesInFileOrderUpToTheFirstEmptyOne) {
+  WorkDirForTest dir;
+  EXPECT_THROW(ReadDictionaryList(), FileError);
+  PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"自分辞書\"\r\n\r\n\"人名辞書\"\r\n"));
+  EXPECT_EQ(ReadDictionaryList(), (Names{"標準辞書", "自分辞書", "人名辞書"}));
+  PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"\"\r\n\"人名辞書\"\r\n"));
+  EXPECT_EQ(ReadDictionaryList(), (Names{"標準辞書"}));
+  PutBytes("辞書.DAT", "");
+  EXPECT_EQ(ReadDictionaryList(), Names{});
+}
+
+TEST(DictionaryList, AppendsANameAsANewLastLine) {
+  WorkDirForTest dir;
+  EXPECT_THROW(AppendDictionaryName("標準辞書"), FileError);  // never made from nothing
+  EXPECT_FALSE(FileExists("辞書.DAT"));
+
+  PutBytes("辞書.DAT", Sjis("\"標準辞書\""));  // the last line lacks its line end
+  AppendDictionaryName("ｶﾅ辞書");
+  AppendDictionaryName("自分辞書");
+  EXPECT_EQ(GetBytes("辞書.DAT"), Sjis("\"標準辞書\"\r\n\"ｶﾅ辞書\"\r\n\"自分辞書\"\r\n"));
+}
+
+TEST(DictionaryList, RefusesNamesThatCannotNameAFileOfTheWorkDirectory) {
+  WorkDirForTest dir;
+  PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n"));
+  for (const std::string name : {"", "../外", "a/b", "a\\b", "..", "a..b", "タブ\t", "改行\n",
+                                 "\x7F", "\xC2\x85", "引用\"符", "☃辞書", "\xFF"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(DictionaryNameProblem(name).has_value());
+    EXPECT_THROW(AppendDictionaryName(name), FileError);
+  }
+  EXPECT_EQ(GetBytes("辞書.DAT"), Sjis("\"標準辞書\"\r\n"));
+  for (const std::string name : {"標準辞書", "自分辞書", "My Dict.2", "ｶﾅ"}) {
+    EXPECT_EQ(DictionaryNameProblem(name), std::nullopt) << name;
+  }
+}
+
+TEST(DictionaryList, RemovesEveryLineOfTheNameThroughJsubDat) {
+  WorkDirForTest dir;
+  PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"人名辞書\"\r\n\"自分辞書\"\r\n\"人名辞書\"\r\n"));
+  PutBytes("人名辞書.DAT", "x");
+  EXPECT_TRUE(RemoveDictionaryName(2));
+  const std::string expected = Sjis("\"標準辞書\"\r\n\"自分辞書\"\r\n");
+  EXPECT_EQ(GetBytes("辞書.DAT"), expected);
+  EXPECT_EQ(GetBytes("JSUB.DAT"), expected);  // the scratch file stays
+  EXPECT_TRUE(FileExists("人名辞書.DAT"));    // the dictionary file itself stays
+
+  for (int p : {0, 3, -1}) EXPECT_FALSE(RemoveDictionaryName(p)) << p;
+  EXPECT_EQ(GetBytes("辞書.DAT"), expected);
+
+  // Names after an empty one are not listed, yet a removal keeps them.
+  PutBytes("辞書.DAT", Sjis("\"甲\"\r\n\"乙\"\r\n\"\"\r\n\"丙\"\r\n"));
+  EXPECT_TRUE(RemoveDictionaryName(1));
+  EXPECT_EQ(GetBytes("辞書.DAT"), Sjis("\"乙\"\r\n\"\"\r\n\"丙\"\r\n"));
+}
+
+TEST(ReviewedStrokes, ListsEachValidStrokeCountOnceAndAppendsNewOnes) {
+  WorkDirForTest dir;
+  EXPECT_EQ(ReadReviewedStrokes(1), std::vector<int>{});
+  EXPECT_FALSE(FileExists("JJK1.RND"));  // reading creates nothing
+
+  // 0, 27 and -3 mark nothing; 5 is listed twice in the file but once in the list.
+  PutBytes("JJK2.RND", std::string("\x05\x00\x00\x00\x1B\x00\x0C\x00\x05\x00\xFD\xFF\x01", 13));
+  EXPECT_EQ(ReadReviewedStrokes(2), (std::vector<int>{5, 12}));
+
+  AddReviewedStroke(3, 26);
+  AddReviewedStroke(3, 1);
+  AddReviewedStroke(3, 26);  // already listed: written once
+  EXPECT_EQ(GetBytes("JJK3.RND"), std::string("\x1A\x00\x01\x00", 4));
+  EXPECT_EQ(ReadReviewedStrokes(3), (std::vector<int>{26, 1}));
+  EXPECT_THROW(AddReviewedStroke(3, 27), std::out_of_range);
+  EXPECT_THROW(AddReviewedStroke(5, 1), std::out_of_range);
+
+  AddReviewedStroke(4, 9);
+  ClearReviewedStrokes();
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(FileExists("JJK" + std::to_string(k) + ".RND"));
+  ClearReviewedStrokes();  // missing files are no error
+}
+
+}  // namespace
+}  // namespace km
