@@ -89,7 +89,9 @@ TEST(RatingLineTest, ScreenAndPrinter) {
   ConditionTable table;
   table.SetNumbers(AA, {10});
   table.SetNumbers(BA, {20});
-  auto console = Console::Scripted("", {.printer = printer});
+  Console::Options options;
+  options.printer = printer;
+  auto console = Console::Scripted("", options);
   console->SetColour(3);
   console->PrintText("abc");
   PrintRatingLine(*console, table, {10, 20, 5, 6});
@@ -97,7 +99,7 @@ TEST(RatingLineTest, ScreenAndPrinter) {
   EXPECT_EQ(console->screen().RowText(1), "abc(◎◎　　)");
   EXPECT_EQ(console->screen().At(1, 4).colour, 3);
   EXPECT_EQ(console->screen().row(), 2);  // the line is ended
-  EXPECT_EQ(ReadFileBytes(printer).substr(0, 16), "(　◎　　) ");
+  EXPECT_EQ(ReadFileBytes(printer), "(　◎　　) \n");
   std::filesystem::remove_all(dir);
 }
 

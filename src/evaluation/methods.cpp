@@ -1,0 +1,396 @@
+#include "evaluation/methods.h"
+
+#include <algorithm>
+
+#include "console/codec.h"
+#include "console/console.h"
+#include "console/helpers.h"
+
+namespace km {
+
+namespace {
+
+// The lines of each method, as the texts explain them.
+constexpr std::string_view kSumA1[] = {
+    "　　「苗字と名前のすべての字の画数の合計」",
+};
+constexpr std::string_view kSumA2[] = {
+    "　　「苗字と名前のすべての字の画数の合計が原則だが、苗字が１字の場合にはさらに",
+    "　　１を加え、名が１字の場合にもさらに１を加える」",
+};
+constexpr std::string_view kSumB[] = {
+    "　　「苗字の１番下の字（苗字が１字の場合はその字）の画数と名前の１番上の字（名",
+    "    前が１字の場合はその字）の画数の合計」",
+};
+constexpr std::string_view kSumC1[] = {
+    "　　「苗字の前半の字（苗字が１字の場合はその字、２字の場合は１番目の字、３字の",
+    "　　場合は１番目の字と２番目の字）の画数と、名前の後半の字（名前が１字の場合に",
+    "　　はその字、２字の場合は２番目の字、３字の場合には２番目の字と３番目の字）の",
+    "　　画数の合計」",
+};
+constexpr std::string_view kSumC2[] = {
+    "　　「苗字が１字の場合を除いて、苗字の前半の字（苗字が２字の場合は１番目の字、",
+    "　　３字の場合は１番目の字と２番目の字）の画数（苗字が１字の場合は、その字の画",
+    "　　数ではなく、１）と、名前が１字の場合を除いて、名前の後半の字（名前が２字の",
+    "　　場合は２番目の字、３字の場合は２番目の字と３番目の字）の画数の合計（名前が",
+    "    １字の場合は、その字の画数ではなく、１）」",
+};
+constexpr std::string_view kSumD1[] = {
+    "　　「名前のすべての字の画数の合計（名前が１字の場合にもその字の画数）」",
+};
+constexpr std::string_view kSumD2[] = {
+    "　　「名前のすべての字の画数の合計（名前が１字の場合にはその字の画数にさらに１",
+    "　　を加える）」",
+};
+constexpr std::string_view kSumD3Km2[] = {
+    "　　「苗字の１番下の字の画数（苗字が１字の場合は、その字の画数）に名前の１番目の",
+    "　　字の画数を加え、さらに名前のすべての文字の画数の合計を加える（名前が１字の場",
+    "　　合には苗字の１番下の字の画数に名前の字の画数を２回加えることになる）」",
+};
+constexpr std::string_view kSumD3Km3[] = {
+    "　　「苗字の１番下の字の画数（苗字が１字の場合は、その字の画数）に名前の１番目",
+    "　　の字の画数を加え、さらに名前のすべての文字の画数の合計を加える」",
+};
+
+template <std::size_t N>
+std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {
+  return {lines, lines + N};
+}
+
+std::vector<std::string_view> MethodLines(int sum, const NamingConditions& c, TextWording wording) {
+  switch (sum) {
+    case 0:
+      return c.sumAMethod == 2 ? Lines(kSumA2) : Lines(kSumA1);
+    case 1:
+      return Lines(kSumB);
+    case 2:
+      return c.sumCMethod == 2 ? Lines(kSumC2) : Lines(kSumC1);
+    default:
+      if (c.sumDMethod == 2) return Lines(kSumD2);
+      if (c.sumDMethod == 3)
+        return wording == TextWording::kKm2 ? Lines(kSumD3Km2) : Lines(kSumD3Km3);
+      return Lines(kSumD1);
+  }
+}
+
+constexpr std::string_view kTextHeads[4] = {"　＜１＞　", "　＜２＞　", "　＜３＞　", "　＜４＞　"};
+
+// ---------------------------------------------------------------------------
+// Diagrams.
+//
+// A panel has seven rows: three for the family name (aligned at the bottom), the label
+// row, and three for the example given name.  Every column of a panel is one half-width
+// place for the bracket, one full-width place for the kanji, one half-width place for the
+// right-hand bracket, and a half-width gap.
+
+constexpr int kPanelRows = 7;
+constexpr int kLabelRow = 3;
+constexpr int kFirstGivenRow = 4;
+constexpr int kMaxLabelColumns = 22;  // keeps both panels within 80 columns
+
+// Ruled-line codes of the diagrams.
+constexpr unsigned kTop = 0x86B1;
+constexpr unsigned kAdded = 0x86C5;
+constexpr unsigned kPassed = 0x86A5;
+constexpr unsigned kBottom = 0x86B9;
+constexpr unsigned kCarried = 0x86CD;  // also the middle of the right-hand bracket
+constexpr unsigned kBeginsInLabelRow = 0x86B5;
+constexpr unsigned kArrowLink = 0x86B2;
+constexpr unsigned kRightSingle = 0x86BB;
+constexpr unsigned kRightTop = 0x86CC;
+constexpr unsigned kRightBottom = 0x86BD;
+
+const std::array<std::vector<std::string>, 3> kExampleNames = {{
+    {"恵"},
+    {"真", "紀"},
+    {"江", "利", "那"},
+}};
+
+// How a column shows its sum.
+enum class Rule { kA1, kA2, kB, kC1, kC2, kD1, kD2, kD3 };
+
+enum class Role { kNone, kCounted, kPassed };
+
+struct Column {
+  std::array<std::string, kPanelRows> left;
+  std::array<std::string, kPanelRows> text;
+  std::array<std::string, kPanelRows> right;
+};
+
+Column BuildColumn(Rule rule, const std::array<std::string, 3>& family, int familyLength,
+                   int nameLength) {
+  Column column;
+  std::array<Role, kPanelRows> role{};
+  const int L = familyLength;
+  const int n = nameLength;
+  const int firstFamilyRow = 3 - L;
+  const int lastFamilyRow = 2;
+  const int lastGivenRow = kFirstGivenRow + n - 1;
+  for (int i = 0; i < L; ++i) {
+    column.text[firstFamilyRow + i] = family[i].empty() ? "　" : family[i];
+  }
+  for (int j = 0; j < n; ++j) column.text[kFirstGivenRow + j] = kExampleNames[n - 1][j];
+
+  const auto countFamily = [&](int from, int to) {
+    for (int r = from; r <= to; ++r) role[r] = Role::kCounted;
+  };
+  // "１" counted in place of, or on top of, a one-kanji part.
+  const auto one = [&](int row) {
+    column.text[row] = "１";
+    role[row] = Role::kCounted;
+  };
+  switch (rule) {
+    case Rule::kA1:
+    case Rule::kA2:
+      countFamily(firstFamilyRow, lastGivenRow);
+      role[kLabelRow] = Role::kNone;
+      if (rule == Rule::kA2 && L == 1) one(firstFamilyRow - 1);
+      if (rule == Rule::kA2 && n == 1) one(kFirstGivenRow + 1);
+      break;
+    case Rule::kB:
+    case Rule::kD3:
+      role[lastFamilyRow] = Role::kCounted;
+      role[kFirstGivenRow] = Role::kCounted;
+      break;
+    case Rule::kC1:
+    case Rule::kC2: {
+      // First part of the family name, last part of the given name; what lies between
+      // is passed.
+      const int familyCounted = L == 3 ? 2 : 1;
+      for (int i = 0; i < L; ++i) {
+        role[firstFamilyRow + i] = i < familyCounted ? Role::kCounted : Role::kPassed;
+      }
+      for (int j = 0; j < n; ++j) {
+        role[kFirstGivenRow + j] = (n == 1 || j >= 1) ? Role::kCounted : Role::kPassed;
+      }
+      if (rule == Rule::kC2 && L == 1) {
+        role[firstFamilyRow] = Role::kPassed;
+        one(firstFamilyRow - 1);
+      }
+      if (rule == Rule::kC2 && n == 1) {
+        role[kFirstGivenRow] = Role::kPassed;
+        one(kFirstGivenRow + 1);
+      }
+      break;
+    }
+    case Rule::kD1:
+    case Rule::kD2:
+      for (int r = kFirstGivenRow; r <= lastGivenRow; ++r) role[r] = Role::kCounted;
+      if (rule == Rule::kD2 && n == 1) one(kFirstGivenRow + 1);
+      break;
+  }
+
+  int first = -1, last = -1;
+  for (int r = 0; r < kPanelRows; ++r) {
+    if (role[r] != Role::kCounted) continue;
+    if (first < 0) first = r;
+    last = r;
+  }
+  const bool beginsInLabelRow = rule == Rule::kD1 || rule == Rule::kD2;
+  if (beginsInLabelRow) first = kLabelRow;
+  for (int r = first; r <= last; ++r) {
+    unsigned code = kCarried;
+    if (r == first) {
+      code = beginsInLabelRow ? kBeginsInLabelRow : kTop;
+    } else if (r == last) {
+      code = kBottom;
+    } else if (role[r] == Role::kCounted) {
+      code = kAdded;
+    } else if (role[r] == Role::kPassed) {
+      code = kPassed;
+    }
+    column.left[r] = RuledLine(code);
+  }
+
+  if (rule == Rule::kD3) {
+    // The given name's total once more: a right-hand bracket joined by the arrow.
+    column.text[kLabelRow] = "←";
+    column.right[kLabelRow] = RuledLine(kArrowLink);
+    if (n == 1) {
+      column.right[kFirstGivenRow] = RuledLine(kRightSingle);
+    } else {
+      column.right[kFirstGivenRow] = RuledLine(kRightTop);
+      for (int r = kFirstGivenRow + 1; r < lastGivenRow; ++r) column.right[r] = RuledLine(kCarried);
+      column.right[lastGivenRow] = RuledLine(kRightBottom);
+    }
+  }
+  return column;
+}
+
+int TextColumns(std::string_view text) {
+  int columns = 0;
+  for (const std::string& ch : Characters(text)) columns += CellWidth(ch);
+  return columns;
+}
+
+// The text padded to the given width with full-width spaces (a half-width one for an odd
+// remainder).
+std::string Padded(std::string text, int width) {
+  int columns = TextColumns(text);
+  for (; columns + 2 <= width; columns += 2) text += "　";
+  if (columns < width) text += " ";
+  return text;
+}
+
+std::string CutToColumns(std::string_view text, int width) {
+  std::string cut;
+  int columns = 0;
+  for (const std::string& ch : Characters(text)) {
+    if (columns + CellWidth(ch) > width) break;
+    columns += CellWidth(ch);
+    cut += ch;
+  }
+  return cut;
+}
+
+struct DiagramLine {
+  std::string text;
+  bool caption = false;
+};
+
+std::vector<DiagramLine> DiagramLines(const Settings& settings, int diagram,
+                                      const SumLabels& labels) {
+  const int L = std::clamp(settings.familyLength, 1, 3);
+  const int dMethod = settings.conditions.sumDMethod;
+  const std::array<Rule, 4> rules =
+      diagram == 2
+          ? std::array{Rule::kA2, Rule::kB, Rule::kC2, Rule::kD2}
+          : std::array{Rule::kA1, Rule::kB, Rule::kC1, dMethod == 3 ? Rule::kD3 : Rule::kD1};
+  std::array<std::string, 4> labelTexts;
+  int width = 0;
+  for (int i = 0; i < 4; ++i) {
+    labelTexts[i] =
+        CutToColumns("《" + std::string(labels[i]) + "》" + settings.sumNames[i], kMaxLabelColumns);
+    width = std::max(width, TextColumns(labelTexts[i]));
+  }
+
+  std::vector<DiagramLine> lines;
+  for (int panel = 0; panel < 2; ++panel) {
+    if (panel == 1) {
+      const int captionIndex = diagram == 2 ? 1 : dMethod == 3 ? 2 : 0;
+      lines.push_back(
+          {std::string(captionIndex == 0 ? 15 : 16, ' ') + settings.diagramTexts[captionIndex],
+           true});
+    }
+    std::array<Column, 6> columns;
+    for (int c = 0; c < 6; ++c) {
+      columns[c] = BuildColumn(rules[2 * panel + c / 3], settings.familyName, L, c % 3 + 1);
+    }
+    for (int r = 0; r < kPanelRows; ++r) {
+      std::string row = "　　";
+      for (int c = 0; c < 6; ++c) {
+        if (c % 3 == 0) row += Padded(r == kLabelRow ? labelTexts[2 * panel + c / 3] : "", width);
+        const Column& col = columns[c];
+        row += col.left[r].empty() ? " " : col.left[r];
+        row += col.text[r].empty() ? "　" : col.text[r];
+        row += col.right[r].empty() ? " " : col.right[r];
+        row += " ";
+      }
+      lines.push_back({row, false});
+    }
+  }
+  return lines;
+}
+
+std::string TrimRight(std::string text) {
+  for (;;) {
+    if (!text.empty() && text.back() == ' ') {
+      text.pop_back();
+    } else if (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0) {
+      text.resize(text.size() - 3);
+    } else {
+      return text;
+    }
+  }
+}
+
+// Half-width spaces become full-width ones on the printer.
+std::string PrinterForm(std::string_view text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == ' ') {
+      out += "　";
+    } else {
+      out += ch;
+    }
+  }
+  return TrimRight(out);
+}
+
+void ShowDiagram(Console& console, const Settings& settings, int diagram, const SumLabels& labels,
+                 Device device) {
+  const Palette palette{settings.display.colourMode};
+  const std::vector<DiagramLine> lines = DiagramLines(settings, diagram, labels);
+  if (device == Device::kPrinter) {
+    for (const DiagramLine& line : lines) console.PrinterLine(PrinterForm(line.text));
+    return;
+  }
+  console.SetColour(palette.Normal());
+  for (const DiagramLine& line : lines) {
+    if (line.caption) {
+      console.SetColour(palette.Question());
+      console.PrintLine(TrimRight(line.text));
+      console.SetColour(palette.Normal());
+    } else {
+      console.PrintLine(TrimRight(line.text));
+    }
+  }
+}
+
+}  // namespace
+
+Explanation ChooseExplanation(const NamingConditions& c) {
+  if (c.sumAMethod == 1 && c.sumCMethod == 1 && (c.sumDMethod == 1 || c.sumDMethod == 3)) {
+    return Explanation::kDiagram1;
+  }
+  if (c.sumAMethod == 2 && c.sumCMethod == 2 && c.sumDMethod == 2) return Explanation::kDiagram2;
+  return Explanation::kTexts;
+}
+
+void ShowMethodTexts(Console& console, const Settings& settings, TextWording wording,
+                     Device device) {
+  const Palette palette{settings.display.colourMode};
+  for (int sum = 0; sum < 4; ++sum) {
+    const std::string head = std::string(kTextHeads[sum]) + settings.sumNames[sum];
+    const std::vector<std::string_view> lines = MethodLines(sum, settings.conditions, wording);
+    if (device == Device::kPrinter) {
+      console.PrinterLine(head);
+      for (std::string_view line : lines) console.PrinterLine(line);
+      continue;
+    }
+    console.SetColour(palette.Intro());
+    console.PrintLine(head);
+    console.SetColour(palette.Value());
+    for (std::string_view line : lines) console.PrintLine(line);
+  }
+  if (device == Device::kScreen) console.SetColour(palette.Normal());
+}
+
+void ShowMethodDiagram1(Console& console, const Settings& settings, const SumLabels& labels,
+                        Device device) {
+  ShowDiagram(console, settings, 1, labels, device);
+}
+
+void ShowMethodDiagram2(Console& console, const Settings& settings, const SumLabels& labels,
+                        Device device) {
+  ShowDiagram(console, settings, 2, labels, device);
+}
+
+Explanation ExplainMethods(Console& console, const Settings& settings, TextWording wording,
+                           const SumLabels& labels, Device device) {
+  const Explanation explanation = ChooseExplanation(settings.conditions);
+  switch (explanation) {
+    case Explanation::kDiagram1:
+      ShowMethodDiagram1(console, settings, labels, device);
+      break;
+    case Explanation::kDiagram2:
+      ShowMethodDiagram2(console, settings, labels, device);
+      break;
+    case Explanation::kTexts:
+      ShowMethodTexts(console, settings, wording, device);
+      break;
+  }
+  return explanation;
+}
+
+}  // namespace km
