@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# End-to-end test in a real terminal (tmux): the opening program, the main menu of KM2,
+# the switch to KM3 and on to the closing screen of KM4, with the family name intact.
+set -euo pipefail
+bin=$1
+fixture=$2
+command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
+dir=$(mktemp -d)
+session="km_e2e_$$"
+trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$dir"' EXIT
+cp -r "$fixture" "$dir/work"
+tmux new-session -d -s "$session" -x 80 -y 25 \
+  "cd '$dir/work' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' '$bin/KM'; echo \"EXIT=\$?\" > '$dir/status'; sleep 5"
+
+screen() { tmux capture-pane -t "$session" -p; }
+# Waits until the screen shows the text (at most 10 seconds).
+expect() {
+  for _ in $(seq 100); do
+    if screen | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  echo "not shown: $1"; echo "--- screen:"; screen; exit 1
+}
+keys() { tmux send-keys -t "$session" -- "$1" Enter; }
+
+expect "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。"
+keys "山田"
+expect "女の子の名前なら２"
+keys "2"
+expect "「山」の"
+for _ in 1 2 3 4 5 6 7 8; do keys ""; sleep 0.1; done
+expect "山田家の女の子ベビー　ナヅケミール選択メニュー"
+expect "希望する作業の番号を入れてリターンして下さい。"
+# A full-width answer is a number too.
+keys "４"
+expect "画面を確認されたら何かキーを押して下さい"
+keys ""
+expect "山田家の女の子ベビー"
+keys "8"
+expect "お疲れさまでした。山田家用"
+for _ in $(seq 100); do [ -f "$dir/status" ] && break; sleep 0.1; done
+grep -q "EXIT=0" "$dir/status" || { echo "closing did not end normally"; cat "$dir/status"; exit 1; }
+grep -q "^0" "$dir/work/SIJI.DAT" || { echo "SIJI.DAT not 0"; exit 1; }
+echo "1 passed, 0 failed"
