@@ -1,0 +1,372 @@
+"""Checks of the delivered files in data/ and of the generator's source-free helpers.
+
+Runs from the repository root:  python3 -m unittest discover -s tools -p 'test_*.py'
+It needs neither KANJIDIC2 nor Unihan: it reads the committed files.
+"""
+
+import collections
+import os
+import struct
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "data")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import gen_data  # noqa: E402  (only its helpers that need no sources are used)
+
+STATUS_MARKS = (">", "\uff63", "}", "]", ")")
+
+
+def read_bytes(name):
+    with open(os.path.join(DATA, name), "rb") as f:
+        return f.read()
+
+
+def parse_quoted(data, name="?"):
+    """Independent reader of the quoted form: a list of records, each a list of items
+    (str for quoted texts, int for numbers).  Fails on anything else."""
+    text = data.decode("cp932")
+    if text.encode("cp932") != data:
+        raise AssertionError("%s: CP932 does not round-trip" % name)
+    if text and not text.endswith("\r\n"):
+        raise AssertionError("%s: last line without CR LF" % name)
+    records = []
+    for line in text.split("\r\n")[:-1]:
+        if "\r" in line or "\n" in line:
+            raise AssertionError("%s: bare CR or LF in %r" % (name, line))
+        items, i = [], 0
+        while True:
+            if line.startswith('"', i):
+                end = line.index('"', i + 1)
+                items.append(line[i + 1:end])
+                i = end + 1
+            else:
+                end = line.find(",", i)
+                end = len(line) if end < 0 else end
+                items.append(int(line[i:end]))
+                i = end
+            if i == len(line):
+                break
+            if line[i] != ",":
+                raise AssertionError("%s: junk after an item in %r" % (name, line))
+            i += 1
+        records.append(items)
+    return records
+
+
+def read_quoted(name):
+    return parse_quoted(read_bytes(name), name)
+
+
+def dictionary_names():
+    return [r[0] for r in read_quoted("辞書.DAT")]
+
+
+def condition_tables():
+    return [(r[0], r[1]) for r in read_quoted("画表.DAT")]
+
+
+def read_category(path):
+    data = read_bytes(path)
+    assert len(data) % 4 == 0, path
+    return [struct.unpack_from("<hH", data, i) for i in range(0, len(data), 4)]
+
+
+def halfwidth_katakana_only(text):
+    return all(0xA6 <= b <= 0xDF for b in text.encode("cp932"))
+
+
+class DictionaryData:
+    """All delivered dictionaries, read once."""
+    _cache = None
+
+    @classmethod
+    def get(cls):
+        if cls._cache is None:
+            cls._cache = {n: read_quoted(n + ".DAT") for n in dictionary_names()}
+        return cls._cache
+
+
+class TextFilesTest(unittest.TestCase):
+    def test_every_text_file_is_cp932_with_crlf_in_the_quoted_form(self):
+        names = [n for n in os.listdir(DATA) if n.endswith(".DAT")]
+        self.assertGreater(len(names), 10)
+        for name in names:
+            with self.subTest(file=name):
+                records = read_quoted(name)
+                if name.startswith("名候補"):
+                    self.assertEqual(read_bytes(name), b"")
+                else:
+                    self.assertTrue(records)
+
+    def test_reader_catches_faulty_lines(self):
+        for bad in [b'"a",1\n', b'"a"1\r\n', b'"a",x\r\n', b'"\x82\xa0', b'1,\r\n']:
+            with self.subTest(line=bad):
+                with self.assertRaises((AssertionError, ValueError, UnicodeDecodeError)):
+                    parse_quoted(bad)
+
+
+class DictionaryFilesTest(unittest.TestCase):
+    def test_list_names_existing_dictionaries_and_the_own_copy(self):
+        names = dictionary_names()
+        self.assertEqual(names[0], "基本辞書")
+        self.assertEqual(names[-1], "自分辞書")
+        self.assertLessEqual(len(names), 10)
+        self.assertEqual(read_bytes("自分辞書.DAT"), read_bytes("基本辞書.DAT"))
+
+    def test_header_records(self):
+        for name, records in DictionaryData.get().items():
+            with self.subTest(dictionary=name):
+                head = records[:8]
+                self.assertEqual([r[0] for r in head[:4]], ["総格", "人格", "外格", "地格"])
+                for r in head:
+                    self.assertEqual(len(r), 12)
+                    self.assertEqual(r[1:5], [0, 0, 0, 0])
+                self.assertTrue(all(head[0][5:8]), "three diagram captions in record 1")
+                kinds = [r[0] for r in head[4:8]]
+                self.assertTrue(all(kinds))
+                self.assertEqual(len(set(kinds)), 4)
+                self.assertEqual(kinds, [r[0] for r in DictionaryData.get()["基本辞書"][4:8]])
+
+    def test_entries_keep_the_limits(self):
+        for name, records in DictionaryData.get().items():
+            with self.subTest(dictionary=name):
+                self.assertLessEqual(len(records), 2001)
+                self.assertGreater(len(records), 8)
+                counts = collections.Counter()
+                for r in records[8:]:
+                    self.assertEqual(len(r), 12, r)
+                    self.assertIsInstance(r[0], str)
+                    self.assertTrue(all(isinstance(x, int) for x in r[1:5]), r)
+                    self.assertTrue(all(isinstance(x, str) for x in r[5:]), r)
+                    for kind, s in enumerate(r[1:5]):
+                        self.assertTrue(1 <= s <= 26, r)
+                        counts[(kind, s)] += 1
+                worst = max(counts.values())
+                self.assertLessEqual(worst, 135, name)
+
+    def test_every_reading_is_halfwidth_katakana_and_reading_1_is_present(self):
+        for name, records in DictionaryData.get().items():
+            with self.subTest(dictionary=name):
+                for r in records[8:]:
+                    self.assertTrue(r[5], r)
+                    for reading in r[5:11]:
+                        self.assertTrue(halfwidth_katakana_only(reading), r)
+
+    def test_kanji_and_note_fields(self):
+        seen = {}
+        for name, records in DictionaryData.get().items():
+            if name == "自分辞書":
+                continue
+            for r in records[8:]:
+                kanji, note = r[0], r[11]
+                with self.subTest(kanji=kanji):
+                    self.assertEqual(len(kanji), 1)
+                    self.assertEqual(len(kanji.encode("cp932")), 2)
+                    self.assertNotIn(kanji, seen, "also in %s" % seen.get(kanji))
+                    seen[kanji] = name
+                    self.assertIn(note[:1], STATUS_MARKS)
+                    if note[0] in "})":
+                        old = note[1:2]
+                        self.assertEqual(len(old.encode("cp932")), 2, note)
+                        self.assertNotEqual(old, kanji)
+                    self.assertLessEqual(len(note.encode("cp932")), 260)
+        self.assertGreater(len(seen), 2800)
+
+
+# Counts under kinds 1..4 and the status of well-known kanji.  Kind 2 and 3 count the
+# radical as its full character (氵 4, 艹 6, 阝 8) with Kangxi residual strokes; kinds 2 and 4
+# use the traditional form (國, 龍, 櫻, 學, 澤, 蘆, 遙, 彌, and the old 海 and 祐 that
+# Shift_JIS lacks).
+WELL_KNOWN = [
+    # kanji, kind 1, 2, 3, 4, status mark, old form (for } and ))
+    ("山", 3, 3, 3, 3, ">", None),
+    ("田", 5, 5, 5, 5, ">", None),
+    ("花", 7, 10, 10, 7, ">", None),
+    ("清", 11, 12, 12, 11, ">", None),
+    ("陽", 12, 17, 17, 12, ">", None),
+    ("学", 8, 16, 8, 16, ">", None),
+    ("沢", 7, 17, 8, 16, ">", None),
+    ("国", 8, 11, 8, 11, "}", "國"),
+    ("竜", 10, 16, 10, 16, "}", "龍"),
+    ("桜", 10, 21, 10, 21, "}", "櫻"),
+    ("弥", 8, 17, 8, 17, "}", "彌"),
+    ("海", 9, 11, 11, 10, "}", "？"),
+    ("翔", 12, 12, 12, 12, "\uff63", None),
+    ("龍", 16, 16, 16, 16, "\uff63", None),
+    ("遥", 12, 17, 17, 14, ")", "遙"),
+    ("祐", 9, 10, 10, 10, ")", "？"),
+    ("芦", 7, 22, 10, 19, "]", None),
+]
+
+
+class WellKnownKanjiTest(unittest.TestCase):
+    def test_counts_and_status(self):
+        entries = {}
+        for name, records in DictionaryData.get().items():
+            for r in records[8:]:
+                entries.setdefault(r[0], r)
+        for kanji, k1, k2, k3, k4, mark, old in WELL_KNOWN:
+            with self.subTest(kanji=kanji):
+                r = entries.get(kanji)
+                self.assertIsNotNone(r, "not delivered")
+                self.assertEqual(r[1:5], [k1, k2, k3, k4])
+                self.assertEqual(r[11][:1], mark)
+                if old is not None:
+                    self.assertEqual(r[11][1:2], old)
+
+    def test_popular_name_kanji_are_in_the_main_dictionary(self):
+        main = {r[0] for r in DictionaryData.get()["基本辞書"][8:]}
+        missing = [k for k in "翔陽蓮結葵陸湊悠大和美咲愛花菜奈心優真一太郎子" if k not in main]
+        self.assertEqual(missing, [])
+
+
+SAMPLE_GOOD = [1, 3, 5, 8, 11, 13, 15, 16, 21, 23, 24, 25, 29, 31, 32, 33, 35, 37, 39,
+               41, 45, 47, 48, 52, 57, 63, 65, 67, 68, 81]
+SAMPLE_FAIR = [6, 7, 17, 18, 27, 30, 38, 40, 51, 55, 61, 75]
+
+
+def table_numbers(position):
+    """Category -> numbers of table `position`, checking the record layout."""
+    out = {}
+    for sum_letter in "ABCD":
+        for cls in "ABCD":
+            cat = sum_letter + cls
+            recs = read_category("%s%d.RND" % (cat, position))
+            assert len(recs) == 40, cat
+            assert all(reserved == 0 for _, reserved in recs), cat
+            numbers = [n for n, _ in recs]
+            filled = numbers.index(0) if 0 in numbers else len(numbers)
+            assert all(n == 0 for n in numbers[filled:]), "number after a 0 in %s" % cat
+            out[cat] = numbers[:filled]
+    return out
+
+
+class ConditionTablesTest(unittest.TestCase):
+    def test_table_list(self):
+        tables = condition_tables()
+        self.assertEqual([n for n, _ in tables], list(range(1, len(tables) + 1)))
+        self.assertEqual(tables[0], (1, "テスト用"))
+        self.assertEqual(len(tables), 2)
+
+    def test_sample_table(self):
+        t = table_numbers(2)
+        rest = [n for n in range(1, 81) if n not in SAMPLE_GOOD + SAMPLE_FAIR]
+        for s in "ABCD":
+            with self.subTest(sum=s):
+                self.assertEqual(t[s + "A"], SAMPLE_GOOD)
+                self.assertEqual(t[s + "B"], SAMPLE_FAIR)
+                self.assertEqual(t[s + "C"], rest)
+                self.assertEqual(t[s + "D"], [])
+
+    def test_test_table_rates_every_number_once(self):
+        t = table_numbers(1)
+        for s in "ABCD":
+            with self.subTest(sum=s):
+                numbers = sorted(n for c in "ABCD" for n in t[s + c])
+                self.assertEqual(numbers, list(range(1, 81)))
+                self.assertTrue(t[s + "A"] and t[s + "B"], "the search needs good numbers")
+
+
+class SettingsFilesTest(unittest.TestCase):
+    def test_conditions_for_boy_and_girl(self):
+        names = dictionary_names()
+        tables = condition_tables()
+        for f in ("JOUKEN1.DAT", "JOUKEN2.DAT"):
+            with self.subTest(file=f):
+                (rec,) = read_quoted(f)
+                self.assertEqual(len(rec), 10)
+                self.assertEqual(rec[:4], [80, 1, 1, 1])
+                reduction, a, c, d, dic, kind, table_file, table_name, kind_name, count = rec
+                self.assertEqual(dic, "基本辞書")
+                self.assertIn(dic, names)
+                self.assertEqual(kind, 1)
+                header = DictionaryData.get()[dic]
+                self.assertEqual(kind_name, header[4 + kind - 1][0])
+                position = [n for _, n in tables].index(table_name) + 1
+                self.assertEqual(table_file, "%d.RND" % (position % 10))
+                self.assertNotEqual(table_name, "テスト用")
+                self.assertEqual(count, len(names))
+
+    def test_small_files(self):
+        self.assertEqual(read_quoted("JOUKEN3.DAT"), [[35, 1]])
+        self.assertEqual(read_quoted("DANJO.DAT"), [[1]])
+        self.assertEqual(read_quoted("SIJI.DAT"), [[0]])
+        self.assertEqual(read_quoted("LA.DAT"), [["", ""]])
+
+    def test_family_strokes_match_the_main_dictionary(self):
+        entries = {r[0]: r for r in DictionaryData.get()["基本辞書"][8:]}
+        for i, ch in enumerate(["山", "田", None]):
+            with self.subTest(file=i + 1):
+                data = read_bytes("SEI%d.RND" % (i + 1))
+                self.assertEqual(len(data), 8)
+                values = list(struct.unpack("<4h", data))
+                self.assertEqual(values, entries[ch][1:5] if ch else [0, 0, 0, 0])
+
+
+class GeneratorHelpersTest(unittest.TestCase):
+    def test_halfwidth_katakana(self):
+        cases = [
+            ("がっこう", "ｶﾞｯｺｳ", []),
+            ("パン", "ﾊﾟﾝ", []),
+            ("ヴィー", "ｳﾞｨｰ", []),
+            ("ちぢみ", "ﾁﾁﾞﾐ", []),
+            ("ゐゑ", "ｲｴ", ["ヰ", "ヱ"]),
+            ("ヶ", "ｹ", ["ヶ"]),
+        ]
+        for text, half, substituted in cases:
+            with self.subTest(text=text):
+                self.assertEqual(gen_data.to_halfwidth_katakana(text), (half, substituted))
+                self.assertTrue(halfwidth_katakana_only(half))
+        for bad in ("漢", "a", "・"):
+            with self.subTest(text=bad):
+                with self.assertRaises(ValueError):
+                    gen_data.to_halfwidth_katakana(bad)
+
+    def test_reading_stem(self):
+        for reading, stem in [("おお.きい", "おお"), ("-おお.いに", "おお"), ("ひと-", "ひと"),
+                              ("ショウ", "ショウ")]:
+            self.assertEqual(gen_data.reading_stem(reading), stem)
+
+    def test_full_radical_strokes(self):
+        cases = {1: 1, 6: 1, 7: 2, 29: 2, 30: 3, 61: 4, 64: 4, 85: 4, 94: 4, 96: 5, 113: 5,
+                 130: 6, 140: 6, 145: 6, 162: 7, 163: 7, 170: 8, 184: 9, 211: 15, 212: 16,
+                 214: 17}
+        for number, strokes in cases.items():
+            self.assertEqual(gen_data.radical_strokes(number), strokes, number)
+        for bad in (0, 215):
+            with self.assertRaises(ValueError):
+                gen_data.radical_strokes(bad)
+
+    def test_radical_strokes_parsing(self):
+        self.assertEqual(gen_data.parse_radical_strokes("85.8"), [(85, 8, False)])
+        self.assertEqual(gen_data.parse_radical_strokes("211''.5 13.10"),
+                         [(211, 5, True), (13, 10, False)])
+
+    def test_quoted_line(self):
+        self.assertEqual(gen_data.quoted_line(["山", 3, ""]), b'"\x8eR",3,""\r\n')
+        for bad in ('a"b', "a,b"):
+            with self.assertRaises(ValueError):
+                gen_data.quoted_line([bad])
+
+    def test_split_keeps_135_per_stroke_and_kind(self):
+        def entry(i, strokes, score):
+            e = gen_data.Entry()
+            e.kanji, e.strokes, e.score = chr(0x4E00 + i), strokes, score
+            return e
+        # 140 kanji of 5 strokes under kind 1; ten of them also share 9 under kind 3.
+        entries = [entry(i, (5, 7 + i % 3, 9 if i < 10 else 10 + i % 10, 5), 1000 - i)
+                   for i in range(140)]
+        books = gen_data.split_dictionaries(entries)
+        self.assertEqual([len(b) for b in books], [135, 5])
+        main = {e.kanji for e in books[0]}
+        self.assertEqual(main, {chr(0x4E00 + i) for i in range(135)}, "best-ranked first")
+        for book in books:
+            counts = collections.Counter((k, s) for e in book for k, s in enumerate(e.strokes))
+            self.assertLessEqual(max(counts.values()), 135)
+
+
+if __name__ == "__main__":
+    unittest.main()
