@@ -41,4 +41,17 @@ expect "お疲れさまでした。山田家用"
 for _ in $(seq 100); do [ -f "$dir/status" ] && break; sleep 0.1; done
 grep -q "EXIT=0" "$dir/status" || { echo "closing did not end normally"; cat "$dir/status"; exit 1; }
 grep -q "^0" "$dir/work/SIJI.DAT" || { echo "SIJI.DAT not 0"; exit 1; }
-echo "1 passed, 0 failed"
+
+# Ctrl-C in the middle of a question ends the program with the terminal given back.
+tmux new-session -d -s "${session}_int" -x 80 -y 25 \
+  "trap '' INT; cd '$dir/work' && KM_DELAY_UNIT_US=0 '$bin/KM2' 山田 2 1; echo \"EXIT=\$?\" > '$dir/status2'; sleep 5"
+session="${session}_int"
+expect "希望する作業の番号を入れてリターンして下さい。"
+tmux send-keys -t "$session" "12"
+tmux send-keys -t "$session" C-c
+for _ in $(seq 100); do [ -f "$dir/status2" ] && break; sleep 0.1; done
+[ -f "$dir/status2" ] || { echo "Ctrl-C did not end the program"; exit 1; }
+[ "$(tmux display -p -t "$session" '#{alternate_on}')" = 0 ] || { echo "alternate screen left on"; exit 1; }
+tmux kill-session -t "$session" 2>/dev/null || true
+session="${session%_int}"
+echo "2 passed, 0 failed"
