@@ -15,15 +15,19 @@ struct NamingWork {
   bool strokesByUser = false;         // the user fixes the stroke counts himself
   std::array<int, 3> fixedStrokes{};  // c1..c3; 0 = left free
   CombinationList combinations;       // the combinations offered for choice
-  PatternCounts patternCounts{};      // left by the search
-  int searchOverflow = 0;             // left by the search
+  PatternCounts patternCounts{};      // left by the search, cleared by the pattern summary
+  int searchOverflow = 0;             // left by the search, cleared by the pattern summary
   std::string searchStart;            // TimeText at the start of the search
   std::vector<bool> examined;         // one flag per entry of combinations
   int currentCombination = 0;         // the entry chosen (from 1)
   bool reexamination = false;         // the chosen combination was examined before
-  bool rechoiceMode = false;
+  bool rechoiceMode = false;          // the list is shown again for a new choice
+  bool listSkipped = false;           // the rest of the first list was skipped with 700
   int registrationCount = 0;          // registrations since menu 2 was entered
   KanjiWork kanji;                    // the kanji choice, names and notes
+
+  // The chosen combination; valid while currentCombination is 1..count.
+  const Combination& Current() const { return combinations.at(currentCombination - 1); }
 };
 
 }  // namespace km

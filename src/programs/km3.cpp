@@ -1,4 +1,5 @@
 #include "console/helpers.h"
+#include "evaluation/methods.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
@@ -10,6 +11,27 @@ namespace {
 // Runs menu 3, 4, 5 or 6 of this program; returns to the main menu.
 void RunMenu(Console& console, Settings& settings, int item) {
   ShowNotReadyNotice(console, settings, item);
+}
+
+// Method diagram 1 (instruction 11) or 2 (12) for menu 2 of KM2, then back to KM2 with 15.
+// The heading stands above it as KM2 printed it before the hand-over.  The key pause lets
+// the diagram be read: KM2 clears the window as soon as it resumes.
+[[noreturn]] void ShowDiagramForMenu2(Console& console, const Settings& settings,
+                                      int instruction) {
+  const Palette p{settings.display.colourMode};
+  console.SetTextWindow();
+  console.ClearWindow();
+  console.SetColour(p.Normal());
+  console.PrintLine();
+  console.PrintLine("次の条件で、良いとされる画数の組み合わせの計算などをします。");
+  console.PrintLine();
+  if (instruction == 11) {
+    ShowMethodDiagram1(console, settings);
+  } else {
+    ShowMethodDiagram2(console, settings);
+  }
+  WaitForKey(console, settings.display.colourMode);
+  HandOver(console, settings, "KM2", 15);
 }
 
 }  // namespace
@@ -33,8 +55,7 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
       break;
     case 11:
     case 12:
-      // Diagrams for menu 2 come with the method explanations.
-      HandOver(console, s, "KM2", 15);
+      ShowDiagramForMenu2(console, s, instruction);
     case 25:
       RunMenu(console, s, 5);
       break;
