@@ -575,6 +575,18 @@ class Builder:
         else:
             k4, k2 = k1, k3
         strokes = (k1, k2, k3, k4)
+        u = self.uh.get(ch)
+        if u and u[1] and str(k1) not in u[1].split():
+            self.report.add("KANJIDIC2 count differs from Unihan kTotalStrokes "
+                            "(KANJIDIC2 used for kind 1; kinds 2 and 3 use the radical "
+                            "formula)", "%s %d/%s" % (ch, k1, u[1]))
+        if k3 < k1 or k2 < k4:
+            # Counting the radical as its full character adds strokes; a smaller result
+            # comes from residual strokes counted on another shape.
+            strokes = (k1, max(k2, k4), max(k3, k1), k4)
+            self.report.add("Radical formula below the ordinary count: the ordinary count "
+                            "is used (kinds 1 2 3 4 after, formula values before)",
+                            "%s %s (%d %d)" % (ch, " ".join(map(str, strokes)), k2, k3))
         if not all(1 <= s <= MAX_STROKES for s in strokes):
             self.report.add("Left out: a stroke count outside 1..26",
                             "%s %s" % (ch, " ".join(map(str, strokes))))

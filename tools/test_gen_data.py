@@ -176,8 +176,9 @@ class DictionaryFilesTest(unittest.TestCase):
         self.assertGreater(len(seen), 2800)
 
 
-# Counts under kinds 1..4 and the status of well-known kanji.  Kind 2 and 3 count the
-# radical as its full character (氵 4, 艹 6, 阝 8) with Kangxi residual strokes; kinds 2 and 4
+# Counts under kinds 1..4 and the status of well-known kanji.  Kinds 2 and 3 count the
+# radical as its full character (氵 4, 艹 6, 阝 8) plus the residual strokes of Unihan, never
+# less than the ordinary count; kinds 2 and 4
 # use the traditional form (國, 龍, 櫻, 學, 澤, 蘆, 遙, 彌, and the old 海 and 祐 that
 # Shift_JIS lacks).
 WELL_KNOWN = [
@@ -199,6 +200,12 @@ WELL_KNOWN = [
     ("遥", 12, 17, 17, 14, ")", "遙"),
     ("祐", 9, 10, 10, 10, ")", "？"),
     ("芦", 7, 22, 10, 19, "]", None),
+    # KANJIDIC2 names radical 73 for 曽, kRSUnicode only 72: 日 4 + 7.
+    ("曽", 11, 12, 11, 12, "}", "曾"),
+    # kRSUnicode 199'.0, the simplified radical of 麥, counted as 麥 11.
+    ("麦", 7, 11, 11, 11, ">", None),
+    # kRSUnicode 66.4 gives 攴 4 + 4 = 8, below the ordinary 9: the ordinary count stays.
+    ("政", 9, 9, 9, 9, ">", None),
 ]
 
 
