@@ -35,7 +35,9 @@ bool IsPlainFileName(std::string_view name) {
 
 void RequirePlainFileName(const std::string& path) {
   if (!IsPlainFileName(path)) {
-    throw FileError(path, "は辞書ファイルの名前として使えません（作業ディレクトリの外を指すか、制御文字を含みます）。");
+    throw FileError(path,
+                    "は辞書ファイルの名前として使えません（作業ディレクトリの外を指すか、制御文字を"
+                    "含みます）。");
   }
 }
 
@@ -97,7 +99,8 @@ DictionaryReader DictionaryReader::FromBytes(std::string name, std::string sjisB
 KanjiEntry DictionaryReader::ReadEntry() {
   const int record = record_ + 1;
   if (reader_.EndOfFile()) {
-    throw FileError(path(), RecordProblem(record, "レコードがありません（ファイルがそこで終わっています）。"));
+    throw FileError(
+        path(), RecordProblem(record, "レコードがありません（ファイルがそこで終わっています）。"));
   }
   if (record > kMaxDictionaryRecords) {
     throw FileError(path(), RecordProblem(record, "辞書のレコードは 2001 までです。"));
@@ -167,8 +170,8 @@ std::vector<KanjiEntry> ListKanjiOfStroke(const std::string& path, int kind, int
     if (static_cast<int>(entries.size()) == kMaxKanjiPerStroke) {
       throw FileError(path, RecordProblem(reader.recordNumber(),
                                           "同じ画数の字が 135 を超えています（画数種類 " +
-                                              std::to_string(kind) + "、" +
-                                              std::to_string(stroke) + " 画）。"));
+                                              std::to_string(kind) + "、" + std::to_string(stroke) +
+                                              " 画）。"));
     }
     entries.push_back(std::move(entry));
   }

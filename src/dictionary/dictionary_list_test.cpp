@@ -8,7 +8,7 @@
 #include "console/codec.h"
 #include "console/files.h"
 #include "dictionary/reviewed_strokes.h"
-#include "dictionary/work_dir_for_test.h"
+#include "dictionary/test_support.h"
 
 namespace km {
 namespace {

@@ -1,20 +1,16 @@
 #include "dictionary/dictionary.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "console/codec.h"
 #include "dictionary/dictionary_list.h"
-#include "dictionary/work_dir_for_test.h"
+#include "dictionary/test_support.h"
 
 namespace km {
 namespace {
@@ -88,10 +84,8 @@ TEST(DictionaryFile, ReadsARealShiftJisDictionary) {
   // filled one included.
   const std::vector<KanjiEntry> twelve = ListKanjiOfStroke(kFixture, 1, 12);
   EXPECT_EQ(twelve[0], (KanjiEntry{"葵", {12, 12, 15, 12}, {"ｱｵｲ", "ｷ", "", "", "", ""}, "｣"}));
-  EXPECT_EQ(twelve[2], (KanjiEntry{"陽",
-                                   {12, 12, 17, 12},
-                                   {"ﾖｳ", "ﾋ", "", "ﾊﾙ", "", ""},
-                                   ">明るい、暖かい"}));
+  EXPECT_EQ(twelve[2],
+            (KanjiEntry{"陽", {12, 12, 17, 12}, {"ﾖｳ", "ﾋ", "", "ﾊﾙ", "", ""}, ">明るい、暖かい"}));
 
   const DictionaryCounts counts = CountKanjiByStroke(kFixture);
   EXPECT_EQ(counts.records, 15);
@@ -248,9 +242,8 @@ TEST(ReplaceDictionaryFile, CopiesSubDatOverTheDictionaryAndKeepsIt) {
   EXPECT_EQ(GetBytes("SUB.DAT"), sorted);
 
   // A SUB.DAT that is not a whole dictionary never replaces one.
-  for (const std::string& bad :
-       {EncodeLines({EntryLine(Header("見出し1"))}),
-        DictionaryBytes({Kanji("愛", 13)}) + Sjis("\"葵\",12,12\r\n")}) {
+  for (const std::string& bad : {EncodeLines({EntryLine(Header("見出し1"))}),
+                                 DictionaryBytes({Kanji("愛", 13)}) + Sjis("\"葵\",12,12\r\n")}) {
     PutBytes("SUB.DAT", bad);
     EXPECT_EQ(Thrown([] { ReplaceDictionaryFile("D.DAT"); }).file(), "SUB.DAT");
     EXPECT_EQ(GetBytes("D.DAT"), sorted);
@@ -260,38 +253,13 @@ TEST(ReplaceDictionaryFile, CopiesSubDatOverTheDictionaryAndKeepsIt) {
 
   // Names that would leave the work directory are refused before anything is read.
   PutBytes("SUB.DAT", old);
-  for (const std::string target : {"../D.DAT", "sub/D.DAT", "/tmp/D.DAT", "a\\b.DAT", "..",
-                                   "", "a\nb.DAT"}) {
+  for (const std::string target :
+       {"../D.DAT", "sub/D.DAT", "/tmp/D.DAT", "a\\b.DAT", "..", "", "a\nb.DAT"}) {
     SCOPED_TRACE(target);
     EXPECT_THROW(ReplaceDictionaryFile(target), FileError);
     EXPECT_THROW(AppendEntry(target, Kanji("愛", 13)), FileError);
   }
   EXPECT_FALSE(FileExists("../D.DAT"));
-}
-
-// Forks a child that repeats work() until it is killed with SIGKILL after a random short
-// delay, kills times; after each kill check() looks at what the child left.
-void KillWhileRepeating(int kills, int maxDelayUs, const std::function<void(int)>& work,
-                        const std::function<void()>& check) {
-  std::mt19937 random(5);
-  for (int kill = 0; kill < kills; ++kill) {
-    SCOPED_TRACE("kill " + std::to_string(kill));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        for (int i = 1;; ++i) work(i);
-      } catch (...) {
-        ::_exit(1);
-      }
-    }
-    ::usleep(std::uniform_int_distribution<useconds_t>(1000, maxDelayUs)(random));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << status;
-    check();
-  }
 }
 
 // The child replaces D.DAT by SUB.DAT again and again, with an old and a new version;

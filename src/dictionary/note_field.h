@@ -11,11 +11,11 @@ namespace km {
 // status question (an empty answer there means kJoyo).
 enum class NameStatus {
   kNone = 0,
-  kJinmei = 1,          // 人名用漢字, mark "｣"
-  kJoyoOldJinmei = 2,   // new form 常用漢字, old form 人名用漢字, mark "}"
-  kNewFormOnly = 3,     // only the new form usable, mark "]"
-  kBothJinmei = 4,      // new and old form both 人名用漢字, mark ")"
-  kJoyo = 5,            // 常用漢字, mark ">"
+  kJinmei = 1,         // 人名用漢字, mark "｣"
+  kJoyoOldJinmei = 2,  // new form 常用漢字, old form 人名用漢字, mark "}"
+  kNewFormOnly = 3,    // only the new form usable, mark "]"
+  kBothJinmei = 4,     // new and old form both 人名用漢字, mark ")"
+  kJoyo = 5,           // 常用漢字, mark ">"
 };
 
 // Statuses whose mark is followed by the old form.

@@ -1,0 +1,120 @@
+#include "candidates/candidate_table.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "console/files.h"
+
+namespace km {
+namespace {
+
+constexpr std::size_t kFirstLineItems = 1 + kEntryItemCount;
+
+// The items of the next line, which must hold count items.
+std::vector<std::string> ReadLine(QuotedReader& reader, std::size_t count, int candidate) {
+  const std::string where = " 番目の名前";
+  if (reader.EndOfFile()) {
+    reader.Fail(std::to_string(candidate + 1) + where +
+                "の行が足りません（ファイルがそこで終わっています）。");
+  }
+  std::vector<std::string> items = reader.ReadLineItems();
+  if (items.size() != count) {
+    reader.Fail(std::to_string(candidate + 1) + where + "の項目が " + std::to_string(items.size()) +
+                " 個あります（" + std::to_string(count) + " 個のはずです）。");
+  }
+  return items;
+}
+
+int ReadGroup(const QuotedReader& reader, const std::string& item) {
+  int group = 0;
+  std::string_view text = item;
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), group);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      group < std::numeric_limits<int16_t>::min() || group > std::numeric_limits<int16_t>::max()) {
+    reader.Fail("候補群のはずの項目が「" + item + "」です。");
+  }
+  return group;
+}
+
+std::vector<Candidate> ReadAll(int sex, int room, int* total) {
+  const std::string file = CandidateFile(sex);
+  QuotedReader reader = QuotedReader::Open(file);
+  std::vector<Candidate> candidates;
+  int count = 0;
+  for (; !reader.EndOfFile(); ++count) {
+    Candidate c;
+    std::vector<std::string> items = ReadLine(reader, kFirstLineItems, count);
+    c.group = ReadGroup(reader, items[0]);
+    c.kanji[0] = EntryFromItems(items, 1, file, reader.line());
+    for (int k = 1; k < 3; ++k) {
+      c.kanji[k] = EntryFromItems(ReadLine(reader, kEntryItemCount, count), 0, file, reader.line());
+    }
+    if (count < room) candidates.push_back(std::move(c));
+  }
+  *total = count;
+  return candidates;
+}
+
+std::vector<std::string> Lines(const Candidate& c) {
+  QuotedLine first;
+  first.Number(c.group);
+  AddEntryItems(first, c.kanji[0]);
+  return {first.str(), EntryLine(c.kanji[1]), EntryLine(c.kanji[2])};
+}
+
+}  // namespace
+
+int Candidate::Length() const {
+  if (kanji[1].kanji.empty()) return 1;
+  if (kanji[2].kanji.empty()) return 2;
+  return 3;
+}
+
+std::array<int, 3> Candidate::StrokeCounts(int strokeKind) const {
+  std::array<int, 3> strokes{};
+  for (int i = 0; i < Length(); ++i) strokes[i] = kanji[i].Strokes(strokeKind);
+  return strokes;
+}
+
+std::string Candidate::Name() const {
+  std::string name;
+  for (int i = 0; i < Length(); ++i) name += kanji[i].kanji;
+  return name;
+}
+
+std::string CandidateFile(int sex) { return sex == 1 ? "名候補男.DAT" : "名候補女.DAT"; }
+
+CandidateTable ReadCandidates(int sex, int room) {
+  CandidateTable table;
+  table.candidates = ReadAll(sex, room, &table.total);
+  return table;
+}
+
+void AppendCandidate(int sex, const Candidate& candidate) {
+  const std::string file = CandidateFile(sex);
+  const std::string added = EncodeLines(Lines(candidate));
+  std::string bytes = FileExists(file) ? ReadFileBytes(file) : std::string();
+  if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+  RewriteFileAtomic(file, bytes + added);
+}
+
+void RewriteCandidates(int sex, const std::vector<int>& newGroups) {
+  int total = 0;
+  const std::vector<Candidate> candidates = ReadAll(sex, std::numeric_limits<int>::max(), &total);
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    Candidate c = candidates[i];
+    // A position the caller gave no group (one beyond the room it read) stays as it was.
+    if (i < newGroups.size()) c.group = newGroups[i];
+    if (c.group <= 0) continue;
+    for (std::string& line : Lines(c)) lines.push_back(std::move(line));
+  }
+  WriteTextFile(kCandidateWorkFile, lines);
+  CopyFileAtomic(kCandidateWorkFile, CandidateFile(sex));
+}
+
+}  // namespace km

@@ -1,0 +1,62 @@
+// The candidate table: the names chosen as candidates, each with the dictionary data of
+// its kanji as they were when it was chosen and the number of its group.  One table a
+// sex: 名候補男.DAT (sex 1) and 名候補女.DAT (any other sex).  A candidate takes three
+// lines of the quoted form: the group and the first kanji's twelve items, then the
+// twelve items of the second and of the third kanji.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+
+namespace km {
+
+// The table holds at most this many candidates.
+inline constexpr int kCandidateTableRoom = 300;
+// The work copy of a rewrite; it stays on disk afterwards.
+inline constexpr char kCandidateWorkFile[] = "NAKOUHO2.DAT";
+
+struct Candidate {
+  int group = 3;  // 1..3; a new candidate enters group 3
+  // The name's kanji; an empty kanji text marks a shorter name.
+  std::array<KanjiEntry, 3> kanji;
+
+  // 1 when the second kanji text is empty, else 2 when the third is, else 3.
+  int Length() const;
+  // The stroke counts of the name's kanji under kind 1..4; 0 beyond the length.
+  std::array<int, 3> StrokeCounts(int strokeKind) const;
+  // The kanji of the name joined.
+  std::string Name() const;
+  bool operator==(const Candidate&) const = default;
+};
+
+// 名候補男.DAT for sex 1, 名候補女.DAT otherwise.
+std::string CandidateFile(int sex);
+
+struct CandidateTable {
+  // The first candidates of the file, position i at index i, never more than the room.
+  std::vector<Candidate> candidates;
+  // All candidates in the file, those beyond the room included.
+  int total = 0;
+};
+
+// Reads the sex's table in file order.  Throws FileError when the file is missing, or
+// naming the file and the line for a line with the wrong number of items, a group or a
+// stroke count that is no number or out of range (strokes 0..26), or a last candidate
+// that lacks lines.
+CandidateTable ReadCandidates(int sex, int room = kCandidateTableRoom);
+
+// Adds the candidate's three lines at the end of the table (the file is replaced whole,
+// atomically, so a crash never leaves part of a candidate).  Throws EncodeError for a
+// text that Shift_JIS or the quoted form cannot carry.
+void AppendCandidate(int sex, const Candidate& candidate);
+
+// Gives the candidate at position i (from 0) the group newGroups[i]; a group of 0 or
+// less removes it; positions beyond newGroups keep their stored group.  The kept
+// candidates keep their order and their data.  The new table is written to
+// NAKOUHO2.DAT and then replaces the table atomically.
+void RewriteCandidates(int sex, const std::vector<int>& newGroups);
+
+}  // namespace km
