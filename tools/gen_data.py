@@ -806,6 +806,8 @@ def report_text(names, books, report):
               " ".join("%s→%s" % p for p in sorted(TRADITIONAL_OVERRIDE.items())), "",
               "Linked 人名用漢字 kept apart: " +
               " ".join("".join(sorted(p)) for p in sorted(DISTINCT_CHARACTERS, key=sorted)), "",
+              "Old forms of equal-stroke 人名用漢字 pairs given by hand: " +
+              " ".join(sorted(PAIR_OLD_FORMS)), "",
               "Legal old forms added: " +
               " ".join("%s→%s" % p for p in sorted(EXTRA_LEGAL_OLD.items())), ""]
     lines += ["## Fallbacks and left-out kanji", ""]
