@@ -1,0 +1,109 @@
+#include "naming/registration.h"
+
+#include "candidates/candidate_table.h"
+#include "console/files.h"
+#include "console/helpers.h"
+#include "naming/menu2.h"
+
+namespace km {
+
+namespace {
+
+void SayTableFull(Console& console, int colourMode, const char* firstLine) {
+  console.PrintLine(firstLine);
+  console.PrintText("したがって、このままではこれ以上、名前の候補を登録することができません。");
+  console.PrintLine(
+      "最初のメニューで３番を選んで、候補を検討して登録されている名前の候補を絞って下さい。");
+  WaitForKey(console, colourMode);
+}
+
+}  // namespace
+
+void RegisterName(Console& console, Km2Session& session, const std::array<int, 3>& slots,
+                  const std::array<std::string, 3>& noteFields) {
+  NamingWork& w = session.work;
+  std::vector<KnownCandidate>& known = w.kanji.candidates;
+  const Settings& s = session.settings;
+  const Palette p{s.display.colourMode};
+  const int n = w.nameLength;
+
+  ++w.registrationCount;
+  if (w.registrationCount == 1) {
+    // Read anew at every entry into menu 2: the review of menu 3 may have changed it.
+    known.clear();
+    if (FileExists(CandidateFile(s.sex))) ShowPleaseWait(console, p.m);
+    // A table written elsewhere may hold more than its room; what lies beyond is never
+    // taken in (and the table counts as full).
+    for (const Candidate& c : ReadCandidates(s.sex, kCandidateTableRoom).candidates) {
+      if (c.group <= 0) continue;
+      known.push_back({{c.kanji[0].kanji, c.kanji[1].kanji, c.kanji[2].kanji}, c.group});
+    }
+  }
+  if (static_cast<int>(known.size()) >= kCandidateTableRoom) {
+    SayTableFull(console, p.m, "すでに名前の候補が３００登録されています。");
+    return;
+  }
+
+  Candidate candidate;
+  candidate.group = 3;
+  for (int i = 0; i < n; ++i) {
+    candidate.kanji[i] = w.kanji.slots[slots[i]];
+    candidate.kanji[i].noteField = noteFields[i];
+  }
+  const std::array<std::string, 3> name{candidate.kanji[0].kanji, candidate.kanji[1].kanji,
+                                        candidate.kanji[2].kanji};
+
+  console.SetColour(p.Request());
+  bool found = false;
+  for (const KnownCandidate& entry : known) {
+    if (entry.kanji != name) continue;
+    console.PrintText("その名は既に第");
+    console.PrintNumber(entry.group);
+    console.PrintLine("候補群に入っています。");
+    ShortPause(console, s.display.displaySpeed);
+    found = true;
+  }
+  if (found) {
+    console.ClearWindow();
+    return;
+  }
+
+  AppendCandidate(s.sex, candidate);
+  const int count = static_cast<int>(known.size());
+  console.SetColour(p.ItemNumber());
+  console.PrintText("現時点で");
+  console.PrintNumber(count);
+  console.PrintLine("個の名前の候補が登録されています。");
+  console.PrintText("この名候補を");
+  console.PrintNumber(count + 1);
+  console.PrintLine("番目の名候補として第３候補群に登録します。");
+  ShortPause(console, s.display.displaySpeed);
+  ShortPause(console, s.display.displaySpeed);
+
+  known.push_back({name, 3});
+  NoteRegisteredName(session.registeredNames, name[0] + name[1] + name[2]);
+
+  const int now = count + 1;
+  if (now == kCandidateTableRoom) {
+    SayTableFull(console, p.m, "登録されている名前の候補数が３００になりました。");
+    return;
+  }
+  if (now > 250) {
+    console.PrintText(
+        "しかし、名前の候補の登録数が２５０を超えました。登録数は最大３００ですから現在のままでも後");
+    console.PrintNumber(kCandidateTableRoom - now);
+    console.PrintText("の名前は");
+    console.PrintText(
+        "登録されますが、もうすぐ一杯になりますから新しい条件での名前の検討をする前に最初のメニューに戻り");
+    console.PrintText("３番を選んで名前候補の検討を行い、候補の数を多くとも200くらい");
+    console.PrintLine("に絞って下さい。");
+    if (now == 251 || now == 261 || now == 271 || now == 281 || now > 290) {
+      WaitForKey(console, p.m);
+    } else {
+      LongPause(console, s.display.displaySpeed);
+    }
+  }
+  console.ClearWindow();
+}
+
+}  // namespace km
