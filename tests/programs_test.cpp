@@ -151,13 +151,23 @@ TEST_F(ProgramsTest, Km2ShowsTheMainMenuForEveryInstructionButTwoAndFifteen) {
 
 TEST_F(ProgramsTest, MenuSwitchesCarryTheFamilyNameAndWriteTheInstruction) {
   // KM2 item 4 hands over to KM3 (menu 4), KM3 item 7 to KM4 (menu 7), KM4 item 2 back to
-  // KM2, whose menu 2 begins.
+  // KM2, whose menu 2 begins by asking KM3 for the diagram of the methods (11).
   const Outcome run = Start("KM2", {"長谷川", "3", "1"}, "4\n\n7\n\n2\n");
   EXPECT_EQ(run.status, 3) << run.errors;
   int titles = 0;
   for (const std::string& s : run.screens) titles += Shows(s, "長谷川家の男の子ベビー") ? 1 : 0;
   EXPECT_GE(titles, 3);
-  EXPECT_EQ(File("SIJI.DAT"), "2\r\n");
+  EXPECT_EQ(File("SIJI.DAT"), "11\r\n");
+}
+
+TEST_F(ProgramsTest, Km4PrintsTheDiagramAndHandsBackToKm3) {
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"21"});
+  const Outcome run = Start("KM4", {"山田", "2", "1"}, "");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_EQ(File("SIJI.DAT"), "25\r\n");
+  const std::string printed = ReadAll(work_ / "PRINTER.TXT");
+  EXPECT_NE(printed.find("《Ａ》"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("山"), std::string::npos);
 }
 
 TEST_F(ProgramsTest, MenuEightEndsTheWorkWithTheClosingScreen) {

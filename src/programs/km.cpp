@@ -131,7 +131,7 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
     console.SetColour(p.Value());
     console.PrintText(kanji);
     console.SetColour(p.Normal());
-    console.PrintText("」の" + kindName + "での画数は");
+    console.PrintText("」の画数（" + kindName + "）は");
     double answer;
     if (proposal) {
       console.SetColour(p.Value());

@@ -1,4 +1,5 @@
 #include "console/helpers.h"
+#include "evaluation/methods.h"
 #include "programs/programs.h"
 #include "shell/closing.h"
 #include "shell/handover.h"
@@ -33,7 +34,14 @@ int RunKm4(Console& console, const std::vector<std::string>& args) {
       return ShowClosingScreen(console, s);
     case 21:
     case 22:
-      // The printed diagrams come with the method explanations.
+      // Menu 5 of KM3 asks for the diagram of the methods in use on the printer.
+      console.ClearWindow();
+      ShowPleaseWait(console, s.display.colourMode, WaitLineStyle::kKm4);
+      if (instruction == 21) {
+        ShowMethodDiagram1(console, s, kLetterLabels, Device::kPrinter);
+      } else {
+        ShowMethodDiagram2(console, s, kLetterLabels, Device::kPrinter);
+      }
       HandOver(console, s, "KM3", 25);
     default:
       RunMenu7(console, s);
