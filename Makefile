@@ -30,7 +30,7 @@ test: build
 	python3 -m unittest discover -s tools -p 'test_*.py'
 
 data:
-	python3 tools/gen_data.py
+	sh tools/fetch_sources.sh && python3 tools/gen_data.py
 
 bench: build
 	$(BUILD)/bin/km_bench

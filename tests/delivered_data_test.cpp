@@ -1,0 +1,106 @@
+// The delivered files of data/ load with the suite's own readers and keep its limits.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "candidates/candidate_table.h"
+#include "dictionary/dictionary.h"
+#include "evaluation/condition_table.h"
+#include "settings/settings.h"
+#include "shell/handover.h"
+
+namespace km {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeliveredDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    char dir[] = "/tmp/km_data_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    dir_ = dir;
+    fs::copy(fs::path(KM_SOURCE_DIR) / "data", dir_ / "work", fs::copy_options::recursive);
+    fs::current_path(dir_ / "work");
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(DeliveredDataTest, SettingsLoadForBothSexes) {
+  for (int sex : {1, 2}) {
+    Settings s;
+    s.sex = sex;
+    s.familyName = {"山", "田", ""};
+    s.familyLength = 2;
+    LoadAllSettings(s);
+    EXPECT_EQ(s.conditions.reductionNumber, 80);
+    EXPECT_FALSE(s.dictionaryList.empty());
+    EXPECT_EQ(s.conditions.dictionaryCount, static_cast<int>(s.dictionaryList.size()));
+    EXPECT_EQ(s.sumNames, (std::array<std::string, 4>{"総格", "人格", "外格", "地格"}));
+    EXPECT_EQ(s.familyStrokes[0], 3);
+    EXPECT_EQ(s.familyStrokes[1], 5);
+    ASSERT_GE(s.conditionTableList.size(), 2u);
+    EXPECT_EQ(s.conditionTableList[0].name, "テスト用");
+    // The table in use is one of the list, its suffix made from its position.
+    bool listed = false;
+    for (std::size_t i = 0; i < s.conditionTableList.size(); ++i) {
+      listed = listed || (s.conditionTableList[i].name == s.conditions.conditionTableName &&
+                          ConditionTableSuffix(static_cast<int>(i + 1)) ==
+                              s.conditions.conditionTableFile);
+    }
+    EXPECT_TRUE(listed);
+  }
+  EXPECT_EQ(LoadSex(), 1);
+  EXPECT_EQ(ReadInstruction(), 0);
+  const RegisteredNames names = ReadRegisteredNames();
+  EXPECT_TRUE(names.first.empty() && names.second.empty());
+  EXPECT_EQ(ReadCandidates(1).candidates.size(), 0u);
+  EXPECT_EQ(ReadCandidates(2).candidates.size(), 0u);
+}
+
+TEST_F(DeliveredDataTest, EveryDictionaryReadsWholeWithinTheLimits) {
+  const std::vector<std::string> list = LoadDictionaryList();
+  ASSERT_FALSE(list.empty());
+  for (const std::string& name : list) {
+    const std::string file = name + ".DAT";
+    const DictionaryCounts counts = CountKanjiByStroke(file);  // throws on a malformed record
+    EXPECT_LE(counts.records, kMaxDictionaryRecords) << name;
+    EXPECT_GT(counts.KanjiCount(), 0) << name;
+    for (int kind = 1; kind <= 4; ++kind) {
+      int total = 0;
+      for (int stroke = 1; stroke <= kMaxStrokeCount; ++stroke) {
+        EXPECT_LE(counts.counts.Count(stroke, kind), kMaxKanjiPerStroke) << name << kind;
+        total += counts.counts.Count(stroke, kind);
+        EXPECT_NO_THROW(ListKanjiOfStroke(file, kind, stroke)) << name << kind << stroke;
+      }
+      EXPECT_EQ(total, counts.KanjiCount()) << name << " kind " << kind;
+    }
+    const DictionaryHeader header = ReadDictionaryHeader(file);
+    EXPECT_EQ(header.sumNames[0], "総格");
+    for (const std::string& kindName : header.strokeKindNames) EXPECT_FALSE(kindName.empty());
+  }
+}
+
+TEST_F(DeliveredDataTest, ConditionTablesRateAsDelivered) {
+  const ConditionTable sample = LoadConditionTable("2.RND");
+  // 1 and 81 are 吉, 6 半吉, 2 neither: ◎, ○ and ▲ for every sum.
+  for (int sum = 0; sum < 4; ++sum) {
+    EXPECT_EQ(RateSum(sample, sum, 1), RatingClass::kA);
+    EXPECT_EQ(RateSum(sample, sum, 81), RatingClass::kA);
+    EXPECT_EQ(RateSum(sample, sum, 6), RatingClass::kB);
+    EXPECT_EQ(RateSum(sample, sum, 2), RatingClass::kC);
+  }
+  const ConditionTable test = LoadConditionTable("1.RND");
+  for (int sum = 0; sum < 4; ++sum) {
+    for (int n = 1; n <= 80; ++n) EXPECT_NE(RateSum(test, sum, n), RatingClass::kNone) << n;
+  }
+}
+
+}  // namespace
+}  // namespace km
