@@ -3,14 +3,29 @@
 #include "programs/programs.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
-#include "shell/notice.h"
+#include "candidates/candidate_menus.h"
+#include "evaluation/table_in_use.h"
+#include "preparations/settings_menu.h"
 
 namespace km {
 namespace {
 
 // Runs menu 3, 4, 5 or 6 of this program; returns to the main menu.
-void RunMenu(Console& console, Settings& settings, int item) {
-  ShowNotReadyNotice(console, settings, item);
+void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) {
+  switch (item) {
+    case 3:
+      RunCandidateReview(console, settings, table);
+      break;
+    case 4:
+      RunCandidateListing(console, settings, table);
+      break;
+    case 5:
+      RunCandidatePrinting(console, settings, table, false);
+      break;
+    default:
+      RunSettingsMenu(console, settings, table);
+      break;
+  }
 }
 
 // Method diagram 1 (instruction 11) or 2 (12) for menu 2 of KM2, then back to KM2 with 15.
@@ -45,19 +60,20 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
   s.sex = values->sex;
   LoadAllSettings(s);
   const int instruction = ReadInstruction();
+  TableInUse table;  // loaded by the first menu that rates a sum
 
   switch (instruction) {
     case 3:
     case 4:
     case 5:
     case 6:
-      RunMenu(console, s, instruction);
+      RunMenu(console, s, table, instruction);
       break;
     case 11:
     case 12:
       ShowDiagramForMenu2(console, s, instruction);
     case 25:
-      RunMenu(console, s, 5);
+      RunCandidatePrinting(console, s, table, true);
       break;
     default:
       break;
@@ -65,7 +81,7 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
   for (;;) {
     const int item = ShowMainMenu(console, s);
     if (item >= 3 && item <= 6) {
-      RunMenu(console, s, item);
+      RunMenu(console, s, table, item);
       continue;
     }
     ShowPleaseWait(console, s.display.colourMode);

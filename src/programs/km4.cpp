@@ -4,13 +4,13 @@
 #include "shell/closing.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
-#include "shell/notice.h"
+#include "dictionary/dictionary_menu.h"
 
 namespace km {
 namespace {
 
 // Menu 7, the kanji dictionary; returns to the main menu.
-void RunMenu7(Console& console, Settings& settings) { ShowNotReadyNotice(console, settings, 7); }
+void RunMenu7(Console& console, Settings& settings) { RunDictionaryMenu(console, settings); }
 
 }  // namespace
 
