@@ -42,6 +42,16 @@ uint8_t PatternNeed(int pattern) {
   return need;
 }
 
+constexpr uint8_t kSumBBits = 0b00001100;
+
+// No pattern accepts a candidate with a sum in neither good list.
+bool EverySumGood(uint8_t classes) {
+  for (int i = 0; i < 4; ++i) {
+    if (((classes >> (2 * i)) & 3) == 0) return false;
+  }
+  return true;
+}
+
 uint8_t GoodClasses(const ConditionTable& table, const Sums& sums) {
   uint8_t bits = 0;
   for (int i = 0; i < 4; ++i) {
@@ -54,8 +64,8 @@ uint8_t GoodClasses(const ConditionTable& table, const Sums& sums) {
 }
 
 // The candidates of one g1: the second value is g2 (two kanji) or g2 + g3 (three kanji,
-// whose sums depend on g1 and g2 + g3 only).  Only candidates good under some pattern are
-// kept, in increasing order of the second value.
+// whose sums depend on g1 and g2 + g3 only).  Only candidates whose four sums are all good
+// are kept, in increasing order of the second value.
 struct Row {
   bool ready = false;
   int size = 0;
@@ -106,7 +116,10 @@ class Search {
       const Sums sums =
           ComputeSums(familyLength_, familyStrokes_, nameLength_, {g1, second, 0}, rules_);
       const uint8_t classes = GoodClasses(table_, sums);
-      if (classes == 0) continue;
+      // Sum B is the last family kanji plus g1, the same all along the row: when it is not
+      // good, nothing in the row is.
+      if ((classes & kSumBBits) == 0) break;
+      if (!EverySumGood(classes)) continue;
       row.second[row.size] = static_cast<uint8_t>(second);
       row.classes[row.size] = classes;
       ++row.size;
