@@ -128,7 +128,7 @@ ListAnswer ClassifyChoice(double answer, int count) {
 void RefuseChoice(Console& console, const Km2Session& session) {
   const Palette p{session.settings.display.colourMode};
   console.SetColour(p.Notice());
-  console.PrintLine("その番号の組み合わせはありません。１から" +
+  console.PrintLine("その番号の組み合わせはありません。1から" +
                     std::to_string(session.work.combinations.size()) +
                     "までの番号を打って下さい。");
   ShortPause(console, session.settings.display.displaySpeed);

@@ -205,18 +205,6 @@ void SearchCombinations(Console& console, Km2Session& session) {
   work.searchOverflow = result.searchOverflow;
 }
 
-// Placeholder for the kanji choice of the chosen combination, which is not in this version
-// yet: the user is told and goes back to the choice of a combination.
-KanjiChoiceEnd KanjiChoiceNotReady(Console& console, const Km2Session& session) {
-  const Palette p{session.settings.display.colourMode};
-  console.SetColour(p.Notice());
-  console.PrintLine("この組み合わせの漢字の選択は、この版ではまだ用意されていません。");
-  console.SetColour(p.Normal());
-  console.PrintLine("画数の組み合わせの選択に戻ります。");
-  WaitForKey(console, session.settings.display.colourMode);
-  return KanjiChoiceEnd::kNextCombination;
-}
-
 void RunMenu2(Console& console, Km2Session& session, bool resume) {
   const Settings& s = session.settings;
   NamingWork& work = session.work;
@@ -236,7 +224,7 @@ void RunMenu2(Console& console, Km2Session& session, bool resume) {
   }
   if (!ShowCombinationList(console, session)) return;
   for (;;) {
-    if (KanjiChoiceNotReady(console, session) == KanjiChoiceEnd::kMainMenu) return;
+    if (ChooseKanji(console, session) == KanjiChoiceEnd::kMainMenu) return;
     if (!ChooseCombination(console, session, false)) return;
   }
 }
