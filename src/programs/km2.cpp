@@ -7,13 +7,9 @@
 namespace km {
 
 int RunKm2(Console& console, const std::vector<std::string>& args) {
-  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
-  if (!values) StartOpeningProgram(console, "KM2");
   Km2Session session;
+  session.settings = StartSettings(console, "KM2", args);
   Settings& s = session.settings;
-  s.familyName = values->familyName;
-  s.familyLength = values->familyLength;
-  s.sex = values->sex;
 
   session.registeredNames = ReadRegisteredNames();
   s.sex = LoadSex();  // KM2 takes the sex from DANJO.DAT, not from the hand-over

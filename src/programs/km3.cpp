@@ -52,12 +52,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) 
 }  // namespace
 
 int RunKm3(Console& console, const std::vector<std::string>& args) {
-  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
-  if (!values) StartOpeningProgram(console, "KM3");
-  Settings s;
-  s.familyName = values->familyName;
-  s.familyLength = values->familyLength;
-  s.sex = values->sex;
+  Settings s = StartSettings(console, "KM3", args);
   LoadAllSettings(s);
   const int instruction = ReadInstruction();
   TableInUse table;  // loaded by the first menu that rates a sum

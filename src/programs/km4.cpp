@@ -15,12 +15,7 @@ void RunMenu7(Console& console, Settings& settings) { RunDictionaryMenu(console,
 }  // namespace
 
 int RunKm4(Console& console, const std::vector<std::string>& args) {
-  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
-  if (!values) StartOpeningProgram(console, "KM4");
-  Settings s;
-  s.familyName = values->familyName;
-  s.familyLength = values->familyLength;
-  s.sex = values->sex;
+  Settings s = StartSettings(console, "KM4", args);
   s.conditions = LoadConditions(s.sex);
   s.display = LoadDisplaySettings();
   LoadDictionaryHeader(s);  // the stroke-kind names, then sumNames and diagramTexts

@@ -82,6 +82,17 @@ void StartOpeningProgram(Console& console, const std::string& program) {
   console.StartProgram("KM", {});
 }
 
+Settings StartSettings(Console& console, const std::string& program,
+                       const std::vector<std::string>& args) {
+  const std::optional<HandOverValues> values = ParseHandOverArgs(args);
+  if (!values) StartOpeningProgram(console, program);
+  Settings settings;
+  settings.familyName = values->familyName;
+  settings.familyLength = values->familyLength;
+  settings.sex = values->sex;
+  return settings;
+}
+
 RegisteredNames ReadRegisteredNames() {
   QuotedReader reader = QuotedReader::Open(kRegisteredNamesFile);
   RegisteredNames names;

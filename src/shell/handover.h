@@ -38,6 +38,11 @@ std::string ProgramForInstruction(int instruction);
 // Says that the program must be started from the opening program and starts KM.
 [[noreturn]] void StartOpeningProgram(Console& console, const std::string& program);
 
+// The settings of a program's start: the hand-over values of the start arguments.  A
+// program started without them says so and starts KM instead (does not return then).
+Settings StartSettings(Console& console, const std::string& program,
+                       const std::vector<std::string>& args);
+
 // The first two names registered in menu 2 (LA.DAT).
 struct RegisteredNames {
   std::string first;
