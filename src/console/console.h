@@ -62,6 +62,9 @@ class Console {
     std::string printer = "PRINTER.TXT";  // KM_PRINTER
   };
   static std::unique_ptr<Console> Scripted(std::string answers, Options options);
+  // A console over any input and output with the given options (tests that watch every
+  // screen, pauses included, give their own ConsoleIo).
+  Console(std::unique_ptr<ConsoleIo> io, Options options);
 
   Screen& screen() { return screen_; }
   const Options& options() const { return options_; }
@@ -123,7 +126,6 @@ class Console {
   static std::optional<double> ParseNumber(std::string_view line);
 
  private:
-  Console(std::unique_ptr<ConsoleIo> io, Options options);
   std::string ReadAnswer(std::string_view prompt);
   void LogScreen();
 
