@@ -1,0 +1,181 @@
+#include "naming/registration.h"
+
+#include <gtest/gtest.h>
+
+#include "naming/naming_test_support.h"
+
+namespace km {
+namespace {
+
+using test::CandidateNames;
+using test::CountOf;
+using test::DistinctNames;
+using test::Kanji;
+using test::MakeConsole;
+using test::Shot;
+using test::TempWorkDir;
+using test::WriteCandidates;
+
+constexpr char kFull[] = "すでに名前の候補が３００登録されています。";
+constexpr char kReached[] = "登録されている名前の候補数が３００になりました。";
+constexpr char kWarning[] = "しかし、名前の候補の登録数が２５０を超えました。";
+
+// A session whose work table holds the kanji 央, 功, 加 at the first slots of the positions.
+std::unique_ptr<Km2Session> SessionWithName(int nameLength,
+                                            std::array<std::string, 3> kanji = {"央", "功", "加"}) {
+  auto session = test::MakeSession(nameLength, {{5, 5, 5}});
+  for (int i = 0; i < 3; ++i) session->work.kanji.slots[kFirstSlot[i]] = Kanji(kanji[i], 5, "ｵｳ");
+  return session;
+}
+
+void Register(Console& console, Km2Session& session, std::array<std::string, 3> notes = {}) {
+  RegisterName(console, session, kFirstSlot, notes);
+}
+
+TEST(Registration, TheNameGoesToGroupThreeWithItsDictionaryDataAndItsNotes) {
+  TempWorkDir dir;
+  auto session = SessionWithName(3);
+  auto console = MakeConsole({});
+  Register(*console, *session, {">常用", "", "｣注"});
+  const CandidateTable table = ReadCandidates(1);
+  ASSERT_EQ(table.candidates.size(), 1u);
+  const Candidate& c = table.candidates[0];
+  EXPECT_EQ(c.group, 3);
+  EXPECT_EQ(c.Name(), "央功加");
+  EXPECT_EQ(c.kanji[1].readings[0], "ｵｳ");
+  EXPECT_EQ(c.kanji[1].strokes, (std::array<int, 4>{5, 5, 5, 5}));
+  EXPECT_EQ(c.kanji[0].noteField, ">常用");
+  EXPECT_EQ(c.kanji[2].noteField, "｣注");
+  const std::string all = console.script->All();
+  EXPECT_NE(all.find("現時点で 0 個の名前の候補が登録されています。"), std::string::npos);
+  EXPECT_NE(all.find("この名候補を 1 番目の名候補として第３候補群に登録します。"), std::string::npos);
+}
+
+TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMatch) {
+  TempWorkDir dir;
+  WriteCandidates(1, {{"央", "功", ""}}, 1);
+  auto session = SessionWithName(1);
+  auto console = MakeConsole({});
+  // 央 alone is not the two-kanji 央功.
+  Register(*console, *session);
+  EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功", "央"}));
+  EXPECT_EQ(CountOf(console.script->All(), "候補群に入っています。"), 0);
+  EXPECT_NE(console.script->All().find("しばらくお待ち下さい。"), std::string::npos);
+  console.script->shots.clear();
+  // The second 央 is; so is 央功, known from the table read at the first registration.
+  Register(*console, *session);
+  session->work.nameLength = 2;
+  Register(*console, *session);
+  EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功", "央"}));
+  const std::string all = console.script->All();
+  EXPECT_NE(all.find("その名は既に第 3 候補群に入っています。"), std::string::npos);
+  EXPECT_NE(all.find("その名は既に第 1 候補群に入っています。"), std::string::npos);
+  EXPECT_EQ(session->work.kanji.candidates.size(), 2u);
+  // The wait line while the table is read, at the first registration only.
+  EXPECT_EQ(all.find("しばらくお待ち下さい。"), std::string::npos);
+}
+
+TEST(Registration, TheFirstTwoNamesEverRegisteredAreKeptInLaDat) {
+  TempWorkDir dir;
+  auto session = SessionWithName(1, {"央", "", ""});
+  auto console = MakeConsole({});
+  Register(*console, *session);
+  EXPECT_EQ(ReadRegisteredNames().first, "央");
+  EXPECT_EQ(ReadRegisteredNames().second, "");
+  for (const char* k : {"功", "加"}) {
+    session->work.kanji.slots[1] = Kanji(k, 5);
+    Register(*console, *session);
+  }
+  EXPECT_EQ(ReadRegisteredNames().first, "央");
+  EXPECT_EQ(ReadRegisteredNames().second, "功");
+  EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央", "功", "加"}));
+}
+
+// Registering one name into a table that already holds `before` names.
+struct ThresholdCase {
+  int before;
+  std::vector<std::string> shown;     // texts shown on the way
+  std::vector<std::string> notShown;  // texts that must not be shown
+  int keyWaits;                       // key pauses made
+  int after;                          // names in the file afterwards
+};
+
+class RegistrationThresholds : public testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(RegistrationThresholds, CountsWarningsAndTheLimit) {
+  const ThresholdCase& c = GetParam();
+  TempWorkDir dir;
+  WriteCandidates(1, DistinctNames(c.before));
+  auto session = SessionWithName(2);
+  auto console = MakeConsole(std::vector<std::string>(c.keyWaits, ""));
+  Register(*console, *session);
+  EXPECT_EQ(console.script->Count(Shot::kKey), c.keyWaits);
+  EXPECT_EQ(console.script->Count(Shot::kQuestion), 0);
+  const std::string all = console.script->All();
+  for (const std::string& text : c.shown) EXPECT_NE(all.find(text), std::string::npos) << text;
+  for (const std::string& text : c.notShown) EXPECT_EQ(all.find(text), std::string::npos) << text;
+  EXPECT_EQ(ReadCandidates(1, 1000).total, c.after);
+  EXPECT_LE(session->work.kanji.candidates.size(), 300u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RegistrationThresholds,
+    testing::Values(
+        ThresholdCase{249, {"この名候補を 250 番目"}, {kWarning}, 0, 250},
+        ThresholdCase{250, {"現時点で 250 個", "この名候補を 251 番目", kWarning, "後 49 の名前は"},
+                      {}, 1, 251},
+        ThresholdCase{251, {"後 48 の名前は"}, {}, 0, 252},
+        ThresholdCase{260, {"後 39 の名前は"}, {}, 1, 261},
+        ThresholdCase{270, {"後 29 の名前は"}, {}, 1, 271},
+        ThresholdCase{280, {"後 19 の名前は"}, {}, 1, 281},
+        ThresholdCase{285, {"後 14 の名前は"}, {}, 0, 286},
+        ThresholdCase{289, {"後 10 の名前は"}, {}, 0, 290},
+        ThresholdCase{290, {"後 9 の名前は"}, {}, 1, 291},
+        ThresholdCase{299, {"現時点で 299 個", kReached}, {kWarning}, 1, 300},
+        ThresholdCase{300, {kFull}, {"現時点で"}, 1, 300},
+        // A table written elsewhere with more than its room: refused, nothing read beyond.
+        ThresholdCase{305, {kFull}, {"現時点で"}, 1, 305}));
+
+TEST(Registration, AfterTheThreeHundredthEveryNameOfTheWorkIsRefusedAtOnce) {
+  TempWorkDir dir;
+  WriteCandidates(1, DistinctNames(299));
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({"", ""});
+  Register(*console, *session);
+  session->work.kanji.slots[1] = Kanji("加", 5);
+  Register(*console, *session);
+  const std::vector<std::string> reads = console.script->Reads();
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_NE(test::Flat(reads[0]).find(kReached), std::string::npos);
+  EXPECT_NE(test::Flat(reads[1]).find(kFull), std::string::npos);
+  EXPECT_EQ(ReadCandidates(1, 1000).total, 300);
+  EXPECT_EQ(session->work.registrationCount, 2);
+}
+
+TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {
+  TempWorkDir dir;
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({});
+  Register(*console, *session);
+  // Menu 3 emptied the table meanwhile, and menu 2 was entered again.
+  WriteCandidates(1, {});
+  session->work.registrationCount = 0;
+  Register(*console, *session);
+  EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+}
+
+TEST(Registration, AMissingTableEndsTheProgramNamingTheFile) {
+  TempWorkDir dir;
+  auto session = SessionWithName(2);
+  DeleteFile(CandidateFile(1));
+  auto console = MakeConsole({});
+  try {
+    Register(*console, *session);
+    FAIL() << "no FileError";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "名候補男.DAT");
+  }
+}
+
+}  // namespace
+}  // namespace km
