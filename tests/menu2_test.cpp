@@ -35,19 +35,18 @@ constexpr char kMainMenuPrompt[] = "希望する作業の番号を入れてリ�
 constexpr char kConditionsLine[] = "画数条件表は「テスト条件表」です。";
 
 void SetConditions(const WorkDir& work, int reduction, int a, int c, int d) {
-  WriteTextFile((work / "JOUKEN1.DAT").string(),
-                {QuotedLine()
-                     .Number(reduction)
-                     .Number(a)
-                     .Number(c)
-                     .Number(d)
-                     .Text("テスト辞書")
-                     .Number(1)
-                     .Text("1.RND")
-                     .Text("テスト条件表")
-                     .Text("旧字画数")
-                     .Number(1)
-                     .str()});
+  WriteTextFile((work / "JOUKEN1.DAT").string(), {QuotedLine()
+                                                      .Number(reduction)
+                                                      .Number(a)
+                                                      .Number(c)
+                                                      .Number(d)
+                                                      .Text("テスト辞書")
+                                                      .Number(1)
+                                                      .Text("1.RND")
+                                                      .Text("テスト条件表")
+                                                      .Text("旧字画数")
+                                                      .Number(1)
+                                                      .str()});
 }
 
 // Category file of table 1 (e.g. "AA"), 40 records of 4 bytes.
@@ -94,11 +93,11 @@ std::optional<bool> StarOf(const RunResult& run, int k, int nameLength) {
 
 struct SearchCase {
   int n;
-  std::vector<std::string> rows;     // rows that the list shows, exactly
-  int rowCount;                      // entries of the list
-  std::vector<std::string> shares;   // summary lines between its heading and "あります。"
+  std::vector<std::string> rows;    // rows that the list shows, exactly
+  int rowCount;                     // entries of the list
+  std::vector<std::string> shares;  // summary lines between its heading and "あります。"
   std::string total;
-  std::string question;              // the choice question after the list
+  std::string question;  // the choice question after the list
 };
 
 class Menu2SearchTest : public ::testing::TestWithParam<SearchCase> {};
@@ -188,10 +187,10 @@ TEST(Menu2SearchLimitTest, CutAtTheLimitSkippedAtTheFirstPageBreak) {
   const std::size_t pageBreak = run.IndexOf("次があります。");
   ASSERT_LT(pageBreak, run.screens.size());
   const ScreenShot& page = run.screens[pageBreak];
-  EXPECT_TRUE(page.HasRow(
-      "　(  1)     3    5     1    1        10       6       4       2     (◎◎◎◎)"));
-  EXPECT_TRUE(page.HasRow(
-      "　( 17)     3    5     1   17         6       6      20      18     (◎◎◎◎)"));
+  EXPECT_TRUE(
+      page.HasRow("　(  1)     3    5     1    1        10       6       4       2     (◎◎◎◎)"));
+  EXPECT_TRUE(
+      page.HasRow("　( 17)     3    5     1   17         6       6      20      18     (◎◎◎◎)"));
   EXPECT_FALSE(page.Contains("( 18)"));
   EXPECT_NE(page.Joined().find("次があります。次を見るならそのままリターン、この表示の続きを見るの"
                                "を省略して次のステップに行くなら700を打ってリターンしてください。"),
@@ -231,7 +230,8 @@ TEST(Menu2FixedTest, TwoFreePositionsListEveryCombination) {
 
   const ScreenShot* first = FindJoined(
       run,
-      "何画の字ですか？第１字目の字の画数を数字を打って指定し、リターンを押して下さい。指定をしない場"
+      "何画の字ですか？第１字目の字の画数を数字を打って指定し、リターンを押して下さい。指定をしない"
+      "場"
       "合は何も打たないでリターンを押して下さい。指定されなかった字の画数は、コンピュータが１画から"
       "２６画まで割り振ります。");
   EXPECT_NE(first, nullptr);
@@ -250,8 +250,8 @@ TEST(Menu2FixedTest, TwoFreePositionsListEveryCombination) {
   EXPECT_EQ(page2.Row(2), heading);
   EXPECT_EQ(page2.Row(4),
             "　( 18)     3    5    18    1        27      23       4      19     (　　　　)");
-  EXPECT_TRUE(page2.HasRow(
-      "　( 27)     3    5     1    2        11       6       5       3     (　　○◎)"));
+  EXPECT_TRUE(
+      page2.HasRow("　( 27)     3    5     1    2        11       6       5       3     (　　○◎)"));
 
   const ScreenShot* last = run.Find(kListEnd);
   ASSERT_NE(last, nullptr);
@@ -303,31 +303,35 @@ TEST_P(Menu2RefusalTest, RefusedCountIsAskedAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, Menu2RefusalTest,
     ::testing::Values(
-        RefusalCase{"AboveTwentySix",
-                    1,
-                    {"27", "26"},
-                    "申し訳ありません。私は、 27 画の字は知りません。1画から26画までの画数を数字"
-                    "を打って指定し、リターンを押して下さい。",
-                    "　( 1)      3    5     26            34      31      29      27    (　　　　)"},
-        RefusalCase{"Negative",
-                    2,
-                    {"4", "-1", "6"},
-                    "申し訳ありません。私は、-1 画の字は知りません。1画から26画までの間で第２字目"
-                    "の字の画数を数字を打って指定し、リターンを押して下さい。指定をしない場合は",
-                    "　(  1)     3    5     4    6        18       9       9      10     (　　◎　)"},
-        RefusalCase{"NotAWholeNumber",
-                    3,
-                    {"", "2.5", "6", "8"},
-                    "申し訳ありません。私は、 2.5 画の字は知りません。1画から26画までの間で第２字"
-                    "目の字の画数を数字を打って指定し、リターンを押して下さい。指定しない場合は",
-                    "　(  1)      3    5     1    6    8       23       6      17      15 (　　　　)"},
-        RefusalCase{"ThreeKanjiAllFree",
-                    3,
-                    {"", "", "", "4", "6", "8"},
-                    "３文字の全ての字の画数指定がされていません。申し訳ありませんが、もう１度指定"
-                    "しなおしてください。つまり、先にも言いましたが、３文字の名前の場合には少なく"
-                    "ともそのうち１字については、画数を指定して下さい。",
-                    "　(  1)      3    5     4    6    8       26       9      17      18 (　　　　)"}),
+        RefusalCase{
+            "AboveTwentySix",
+            1,
+            {"27", "26"},
+            "申し訳ありません。私は、 27 画の字は知りません。1画から26画までの画数を数字"
+            "を打って指定し、リターンを押して下さい。",
+            "　( 1)      3    5     26            34      31      29      27    (　　　　)"},
+        RefusalCase{
+            "Negative",
+            2,
+            {"4", "-1", "6"},
+            "申し訳ありません。私は、-1 画の字は知りません。1画から26画までの間で第２字目"
+            "の字の画数を数字を打って指定し、リターンを押して下さい。指定をしない場合は",
+            "　(  1)     3    5     4    6        18       9       9      10     (　　◎　)"},
+        RefusalCase{
+            "NotAWholeNumber",
+            3,
+            {"", "2.5", "6", "8"},
+            "申し訳ありません。私は、 2.5 画の字は知りません。1画から26画までの間で第２字"
+            "目の字の画数を数字を打って指定し、リターンを押して下さい。指定しない場合は",
+            "　(  1)      3    5     1    6    8       23       6      17      15 (　　　　)"},
+        RefusalCase{
+            "ThreeKanjiAllFree",
+            3,
+            {"", "", "", "4", "6", "8"},
+            "３文字の全ての字の画数指定がされていません。申し訳ありませんが、もう１度指定"
+            "しなおしてください。つまり、先にも言いましたが、３文字の名前の場合には少なく"
+            "ともそのうち１字については、画数を指定して下さい。",
+            "　(  1)      3    5     4    6    8       26       9      17      18 (　　　　)"}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------
@@ -363,33 +367,54 @@ TEST_P(Menu2LayoutTest, HeadingAndRow) {
 INSTANTIATE_TEST_SUITE_P(
     Lengths, Menu2LayoutTest,
     ::testing::Values(
-        LayoutCase{"OneOne", {"林", "1", "1"}, 1,
+        LayoutCase{"OneOne",
+                   {"林", "1", "1"},
+                   1,
                    "  番号       姓       名１       　総画数　人画数　地画数　外画数    評  価",
                    "　( 1)        3         4             7       7       7       5    (　◎　　)"},
-        LayoutCase{"OneTwo", {"山田", "2", "1"}, 1,
+        LayoutCase{"OneTwo",
+                   {"山田", "2", "1"},
+                   1,
                    "  番号    姓１ 姓２   名１       　総画数　人画数　地画数　外画数    評  価",
                    "　( 1)      3    5      4            12       9       7       5    (　　　　)"},
-        LayoutCase{"OneThree", {"長谷川", "3", "1"}, 1,
+        LayoutCase{"OneThree",
+                   {"長谷川", "3", "1"},
+                   1,
                    "  番号  姓１姓２姓３  名１       　総画数　人画数　地画数　外画数    評  価",
                    "　( 1)    3   5   3     4            15       7      12       5    (　◎　　)"},
-        LayoutCase{"TwoOne", {"林", "1", "1"}, 2,
+        LayoutCase{"TwoOne",
+                   {"林", "1", "1"},
+                   2,
                    "  番号       姓      名１ 名２    総画数　人画数　地画数　外画数      評  価",
                    "　(  1)       3        4    6        13       7       9      10     (　◎◎　)"},
-        LayoutCase{"TwoTwo", {"山田", "2", "1"}, 2,
+        LayoutCase{"TwoTwo",
+                   {"山田", "2", "1"},
+                   2,
                    "  番号    姓１ 姓２  名１ 名２    総画数　人画数　地画数　外画数      評  価",
                    "　(  1)     3    5     4    6        18       9       9      10     (　　◎　)"},
-        LayoutCase{"TwoThree", {"長谷川", "3", "1"}, 2,
+        LayoutCase{"TwoThree",
+                   {"長谷川", "3", "1"},
+                   2,
                    "  番号  姓１姓２姓３ 名１ 名２    総画数　人画数　地画数　外画数      評  価",
                    "　(  1)   3   5   3    4    6        21       7      14      10     (　◎　　)"},
-        LayoutCase{"ThreeOne", {"林", "1", "1"}, 3,
-                   "   番号       姓      名１ 名２ 名３　  総画数 人画数  地画数  外画数  評  価",
-                   "　(  1)        3        4    6    8       21       7      17      18 (　◎　　)"},
-        LayoutCase{"ThreeTwo", {"山田", "2", "1"}, 3,
-                   "   番号    姓１ 姓２  名１ 名２ 名３　  総画数 人画数  地画数  外画数  評  価",
-                   "　(  1)      3    5     4    6    8       26       9      17      18 (　　　　)"},
-        LayoutCase{"ThreeThree", {"長谷川", "3", "1"}, 3,
-                   "   番号  姓１姓２姓３ 名１ 名２ 名３　  総画数 人画数  地画数  外画数  評  価",
-                   "　(  1)   3   5   3     4    6    8       29       7      22      18 (　◎　　)"}),
+        LayoutCase{
+            "ThreeOne",
+            {"林", "1", "1"},
+            3,
+            "   番号       姓      名１ 名２ 名３　  総画数 人画数  地画数  外画数  評  価",
+            "　(  1)        3        4    6    8       21       7      17      18 (　◎　　)"},
+        LayoutCase{
+            "ThreeTwo",
+            {"山田", "2", "1"},
+            3,
+            "   番号    姓１ 姓２  名１ 名２ 名３　  総画数 人画数  地画数  外画数  評  価",
+            "　(  1)      3    5     4    6    8       26       9      17      18 (　　　　)"},
+        LayoutCase{
+            "ThreeThree",
+            {"長谷川", "3", "1"},
+            3,
+            "   番号  姓１姓２姓３ 名１ 名２ 名３　  総画数 人画数  地画数  外画数  評  価",
+            "　(  1)   3   5   3     4    6    8       29       7      22      18 (　◎　　)"}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------
@@ -398,9 +423,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct StarCase {
   std::string name;
   int n;
-  bool fixed;               // both counts free (n = 2) instead of the search
-  bool duplicateEntries;    // a table under which (5,6) and (5,7) stand twice in the list
-  std::string file;         // the examined-combinations file
+  bool fixed;             // both counts free (n = 2) instead of the search
+  bool duplicateEntries;  // a table under which (5,6) and (5,7) stand twice in the list
+  std::string file;       // the examined-combinations file
   std::vector<int> starred;
   std::vector<int> plain;
 };
@@ -431,9 +456,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // List (5,6) (5,6) (5,7) (6,6) (5,7); records (5,6) twice, (25 = 4 x 6.25) that
         // matches nothing, (5,7), and a partial record.
-        StarCase{"DuplicateUnmatchedPartial", 2, false, true,
+        StarCase{"DuplicateUnmatchedPartial",
+                 2,
+                 false,
+                 true,
                  Int16Records({30, 5, 30, 5, 25, 4, 35, 5}) + std::string("\x1e\x00", 2),
-                 {1, 3}, {2, 4, 5}},
+                 {1, 3},
+                 {2, 4, 5}},
         // One byte: a partial record that must not read as g1 = 2.
         StarCase{"PartialOnly", 1, false, false, std::string("\x02", 1), {}, {1}},
         // (4,6) is entry 134 and (6,4) entry 84 of the list of two free counts.
@@ -511,12 +540,12 @@ TEST(Menu2ChoiceTest, ReChoiceListAsksEverySeventeenRowsAfterTheSkippedFirstList
   EXPECT_EQ(page1.Row(3),
             "　(  1)     3    5     1    1        10       6       4       2     (◎　　　)");
   EXPECT_TRUE(page1.Row(19).rfind("　( 17)", 0) == 0);
-  EXPECT_TRUE(page1.Row(20).rfind("検討する画数の組み合わせの番号を打ってリターンしてください。", 0) ==
-              0);
+  EXPECT_TRUE(
+      page1.Row(20).rfind("検討する画数の組み合わせの番号を打ってリターンしてください。", 0) == 0);
   const ScreenShot& page2 = run.screens[question + 2];
   EXPECT_TRUE(page2.Row(3).rfind("　( 18)", 0) == 0);
-  EXPECT_TRUE(page2.HasRow(
-      "　( 27)     3    5     1    2        11       6       5       3     (　　○◎)"));
+  EXPECT_TRUE(
+      page2.HasRow("　( 27)     3    5     1    2        11       6       5       3     (　　○◎)"));
 
   const ScreenShot* chosen = run.Find("ある組み合わせのうちの");
   ASSERT_NE(chosen, nullptr);
@@ -562,15 +591,17 @@ TEST(Menu2LengthTest, RefusedLengthShowsTheConditionsAgainAndZeroGoesBack) {
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   ASSERT_GE(run.screens.size(), 7u);
   for (std::size_t i : {0u, 2u, 4u}) {
-    EXPECT_TRUE(run.screens[i].Contains("次の条件で、良いとされる画数の組み合わせの計算などをします。"));
+    EXPECT_TRUE(
+        run.screens[i].Contains("次の条件で、良いとされる画数の組み合わせの計算などをします。"));
     EXPECT_TRUE(run.screens[i].Contains("　＜４＞　外画数"));
     EXPECT_TRUE(run.screens[i].HasRow(kConditionsLine));
     EXPECT_TRUE(run.screens[i].HasRow(
         "辞書の画数種類は「旧字画数」です。また、使用されている辞書は「テスト辞書」です。"));
   }
-  EXPECT_NE(run.screens[1].Joined().find("例えば山田 恵というのは１文字、山田 真紀というのは２文字、"
-                                         "山田 恵利那というのは３文字です。"),
-            std::string::npos);
+  EXPECT_NE(
+      run.screens[1].Joined().find("例えば山田 恵というのは１文字、山田 真紀というのは２文字、"
+                                   "山田 恵利那というのは３文字です。"),
+      std::string::npos);
   EXPECT_TRUE(run.screens[6].Contains(kMainMenuPrompt));
 }
 

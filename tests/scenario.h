@@ -120,8 +120,7 @@ inline void WriteWholeFile(const std::filesystem::path& path, std::string_view b
 class WorkDir {
  public:
   explicit WorkDir(const std::string& fixture) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "km_scenario_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "km_scenario_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
     path_ = root_ / "work";
@@ -153,7 +152,7 @@ class WorkDir {
 };
 
 struct RunOptions {
-  std::string clock = "2026-12-20 10:00:00";  // KM_CLOCK
+  std::string clock = "2026-12-20 10:00:00";                     // KM_CLOCK
   std::vector<std::pair<std::string, std::string>> environment;  // further variables
   int timeoutSeconds = 60;
 };

@@ -13,9 +13,8 @@ namespace km {
 namespace {
 
 constexpr std::array<const char*, kPatternCount> kPatternLabels = {
-    "  ◎◎◎◎が", "　◎◎◎○が", "  ◎◎○◎が", "　◎○◎◎が", "  ◎◎○○が", "　◎○◎○が",
-    "  ◎○○◎が", "　◎○○○が", "  ○◎◎◎が", "　○◎◎○が", "　○◎○◎が", "　○○◎◎が",
-    "　○◎○○が", "　○○◎○が", "　○○○◎が", "　○○○○が",
+    "  ◎◎◎◎が", "　◎◎◎○が", "  ◎◎○◎が", "　◎○◎◎が", "  ◎◎○○が", "　◎○◎○が", "  ◎○○◎が", "　◎○○○が",
+    "  ○◎◎◎が", "　○◎◎○が", "　○◎○◎が", "　○○◎◎が", "　○◎○○が", "　○○◎○が", "　○○○◎が", "　○○○○が",
 };
 
 // Answer of the prompts that leave menu 2.
@@ -55,9 +54,9 @@ std::string ColumnHeading(int n, int familyLength, const std::array<std::string,
       text += " 名１ 名２ 名３　  ";
       break;
   }
-  const std::array<const char*, 3> separators =
-      n == 3 ? std::array<const char*, 3>{" ", "  ", "  "}
-             : std::array<const char*, 3>{"　", "　", "　"};
+  const std::array<const char*, 3> separators = n == 3
+                                                    ? std::array<const char*, 3>{" ", "  ", "  "}
+                                                    : std::array<const char*, 3>{"　", "　", "　"};
   for (int i = 0; i < 3; ++i) text += sumNames[i] + separators[i];
   text += sumNames[3];
   text += n == 1 ? "    評  価" : n == 2 ? "      評  価" : "  評  価";
@@ -66,11 +65,11 @@ std::string ColumnHeading(int n, int familyLength, const std::array<std::string,
 
 // The spacing of a row around the family strokes, by name length and family length.
 struct RowLayout {
-  int before;             // spaces before the family strokes
-  const char* picture;    // of each family stroke
-  int after;              // spaces after them
-  int afterGiven;         // spaces after the given strokes
-  int closing;            // spaces after the sums
+  int before;           // spaces before the family strokes
+  const char* picture;  // of each family stroke
+  int after;            // spaces after them
+  int afterGiven;       // spaces after the given strokes
+  int closing;          // spaces after the sums
 };
 
 RowLayout LayoutOf(int n, int familyLength) {
@@ -332,8 +331,7 @@ std::vector<bool> LoadExaminedMarks(const std::string& path, int nameLength,
   return marks;
 }
 
-void AppendExaminedRecord(const std::string& path, int nameLength,
-                          const Combination& combination) {
+void AppendExaminedRecord(const std::string& path, int nameLength, const Combination& combination) {
   RecordFile file(path, 2 * nameLength);
   file.Append(ExaminedRecord(nameLength, combination));
 }
@@ -357,9 +355,9 @@ bool ShowCombinationList(Console& console, Km2Session& session) {
   NamingWork& work = session.work;
   work.rechoiceMode = false;
   console.ClearWindow();
-  work.examined = LoadExaminedMarks(
-      ExaminedFileName(work.nameLength, s.sex, s.conditions.strokeKind), work.nameLength,
-      work.combinations);
+  work.examined =
+      LoadExaminedMarks(ExaminedFileName(work.nameLength, s.sex, s.conditions.strokeKind),
+                        work.nameLength, work.combinations);
   if (!work.strokesByUser) PrintSearchLine(console, session);
   if (work.combinations.empty()) {
     ReportEmptyList(console, session);
@@ -406,7 +404,8 @@ bool ChooseCombination(Console& console, Km2Session& session, bool followsList) 
   console.ClearWindow();
   console.PrintLine();
   console.SetColour(p.Question());
-  console.PrintText(std::string("どの画数の") + (n > 1 ? "組み合わせの" : "") + "検討をしますか？ ");
+  console.PrintText(std::string("どの画数の") + (n > 1 ? "組み合わせの" : "") +
+                    "検討をしますか？ ");
   if (count == 1 && followsList) console.PrintText("と言っても１つしかありませんが、・・・。");
   console.PrintLine();
   console.SetColour(p.Normal());
@@ -416,7 +415,8 @@ bool ChooseCombination(Console& console, Km2Session& session, bool followsList) 
       "次の画面でもお知らせしますが、星印がついているものはすでに検討したものです。しかしその番号"
       "を選べば、なんら問題なく再検討できます。");
   console.SetColour(p.Intro());
-  console.PrintText("もし、ここで検討を終えられるのでしたら、数字の900を打ってリターンしてください。");
+  console.PrintText(
+      "もし、ここで検討を終えられるのでしたら、数字の900を打ってリターンしてください。");
   const double first = console.AskNumber("作業メニューにもどることができます。");
   console.SetColour(p.Normal());
   if (first == kLeaveMenu2) {

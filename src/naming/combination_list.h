@@ -46,8 +46,7 @@ std::vector<bool> LoadExaminedMarks(const std::string& path, int nameLength,
                                     const CombinationList& combinations);
 
 // Appends the record of the combination to the file (created when missing).
-void AppendExaminedRecord(const std::string& path, int nameLength,
-                          const Combination& combination);
+void AppendExaminedRecord(const std::string& path, int nameLength, const Combination& combination);
 
 // The label of mark pattern 1..16 in the pattern summary, e.g. "  ◎◎◎◎が".
 std::string PatternLabel(int pattern);

@@ -172,9 +172,10 @@ std::array<int, 3> AskFixedCounts(Console& console, const Settings& s, int n) {
     console.PrintLine();
     console.PrintLine();
     console.SetColour(p.Request());
-    console.PrintLine(std::string("３文字の名前の場合には少なくともそのうち１字については、画数を指定"
-                                  "して下さい。") +
-                      kFreeStrokesPrompt);
+    console.PrintLine(
+        std::string("３文字の名前の場合には少なくともそのうち１字については、画数を指定"
+                    "して下さい。") +
+        kFreeStrokesPrompt);
     console.PrintLine();
     for (int i = 0; i < 3; ++i) counts[i] = AskFixedCount(console, s, 3, i + 1);
     if (counts[0] != 0 || counts[1] != 0 || counts[2] != 0) return counts;
@@ -197,9 +198,9 @@ void SearchCombinations(Console& console, Km2Session& session) {
   console.SetColour(p.Normal());
   work.searchStart = console.TimeText();
   console.PrintLine("計算開始時刻" + work.searchStart);
-  SearchResult result = SearchGoodCombinations(session.conditionTable, s.familyStrokes,
-                                               s.familyLength, work.nameLength, s.conditions,
-                                               &console);
+  SearchResult result =
+      SearchGoodCombinations(session.conditionTable, s.familyStrokes, s.familyLength,
+                             work.nameLength, s.conditions, &console);
   work.combinations = std::move(result.combinations);
   work.patternCounts = result.patternCounts;
   work.searchOverflow = result.searchOverflow;

@@ -31,8 +31,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) 
 // Method diagram 1 (instruction 11) or 2 (12) for menu 2 of KM2, then back to KM2 with 15.
 // The heading stands above it as KM2 printed it before the hand-over.  The key pause lets
 // the diagram be read: KM2 clears the window as soon as it resumes.
-[[noreturn]] void ShowDiagramForMenu2(Console& console, const Settings& settings,
-                                      int instruction) {
+[[noreturn]] void ShowDiagramForMenu2(Console& console, const Settings& settings, int instruction) {
   const Palette p{settings.display.colourMode};
   console.SetTextWindow();
   console.ClearWindow();
