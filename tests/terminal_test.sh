@@ -31,11 +31,17 @@ expect "「山」の"
 for _ in 1 2 3 4 5 6 7 8; do keys ""; sleep 0.1; done
 expect "山田家の女の子ベビー　ナヅケミール選択メニュー"
 expect "希望する作業の番号を入れてリターンして下さい。"
-# A full-width answer is a number too.
+# A full-width answer is a number too.  Item 4 is served by KM3: its screens are passed
+# with Return until KM3 shows the main menu.
 keys "４"
 expect "画面を確認されたら何かキーを押して下さい"
-keys ""
+for _ in $(seq 20); do
+  screen | grep -qF "希望する作業の番号を入れてリターンして下さい。" && break
+  keys ""
+  sleep 0.2
+done
 expect "山田家の女の子ベビー"
+grep -q "^4" "$dir/work/SIJI.DAT" || { echo "SIJI.DAT does not hold 4"; exit 1; }
 keys "8"
 expect "お疲れさまでした。山田家用"
 for _ in $(seq 100); do [ -f "$dir/status" ] && break; sleep 0.1; done
@@ -54,4 +60,14 @@ for _ in $(seq 100); do [ -f "$dir/status2" ] && break; sleep 0.1; done
 [ "$(tmux display -p -t "$session" '#{alternate_on}')" = 0 ] || { echo "alternate screen left on"; exit 1; }
 tmux kill-session -t "$session" 2>/dev/null || true
 session="${session%_int}"
-echo "2 passed, 0 failed"
+
+# A terminal smaller than 80x25 is told so; made large enough, it shows the question.
+tmux new-session -d -s "${session}_small" -x 60 -y 20 \
+  "cd '$dir/work' && KM_DELAY_UNIT_US=0 '$bin/KM2' 山田 2 1; sleep 5"
+session="${session}_small"
+expect "端末の大きさが足りません。"
+tmux resize-window -t "$session" -x 80 -y 25 2>/dev/null || tmux resize-pane -t "$session" -x 80 -y 25
+expect "希望する作業の番号を入れてリターンして下さい。"
+tmux kill-session -t "$session" 2>/dev/null || true
+session="${session%_small}"
+echo "3 passed, 0 failed"

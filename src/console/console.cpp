@@ -184,8 +184,9 @@ class TerminalIo : public ConsoleIo {
     std::string buffer;
     for (;;) {
       ShowWithAnswer(screen, buffer);
-      const std::optional<std::string> key = NextKey(-1);
+      const std::optional<std::string> key = NextKey(kRedrawMs);
       if (!key) return std::nullopt;
+      if (key->empty()) continue;  // nothing typed: look at the terminal's size again
       const std::string& k = *key;
       if (k == "\r" || k == "\n") return buffer;
       if (k == "\x04") {  // Ctrl-D: end of input on an empty line
@@ -208,10 +209,13 @@ class TerminalIo : public ConsoleIo {
   }
 
   std::optional<std::string> ReadKey(Screen& screen) override {
-    Show(screen);
-    std::optional<std::string> key = NextKey(-1);
-    if (key && *key == "\x04") return std::nullopt;
-    return key;
+    for (;;) {
+      Show(screen);
+      std::optional<std::string> key = NextKey(kRedrawMs);
+      if (key && key->empty()) continue;
+      if (key && *key == "\x04") return std::nullopt;
+      return key;
+    }
   }
 
   std::string PollKey(Screen& screen) override {
@@ -234,11 +238,16 @@ class TerminalIo : public ConsoleIo {
   bool IsTerminal() const override { return true; }
 
  private:
-  // One key: a whole UTF-8 character, an escape sequence, or a control byte.  With a
-  // timeout of 0 it returns nullopt at once when nothing is waiting; -1 waits.
+  // While a question waits, the screen is looked at this often, so that a terminal made
+  // large enough shows it again without a key.
+  static constexpr int kRedrawMs = 500;
+
+  // One key: a whole UTF-8 character, an escape sequence, or a control byte.  The empty
+  // text when nothing came within the timeout (0: do not wait, -1: wait); nullopt at
+  // end of input.
   std::optional<std::string> NextKey(int timeoutMs) {
     const int first = ReadByte(timeoutMs);
-    if (first == -2) return std::nullopt;
+    if (first == -2) return std::string();
     if (first == -1) return std::nullopt;
     std::string key(1, static_cast<char>(first));
     if (first == 0x1b) {
@@ -273,7 +282,7 @@ class TerminalIo : public ConsoleIo {
   }
 
   void Render(const Screen& screen, int cursorRow, int cursorColumn) {
-    CheckSize();
+    if (!SizeIsEnough()) return;
     std::string out = "\x1b[?25l";
     int current = -1;
     for (int r = 1; r <= Screen::kRows; ++r) {
@@ -309,18 +318,20 @@ class TerminalIo : public ConsoleIo {
     drawn_ = true;
   }
 
-  // A terminal smaller than the screen cannot show it: say so once per change of size.
-  void CheckSize() {
+  // A terminal smaller than the screen cannot show it: it says so instead, until it is
+  // made large enough; then the whole screen is drawn again.
+  bool SizeIsEnough() {
     winsize ws{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return;
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return true;
     const bool small = ws.ws_col < Screen::kColumns || ws.ws_row < Screen::kRows;
     if (small && !warned_) {
       WriteAll(STDOUT_FILENO,
-               "\x1b[0m\x1b[2J\x1b[H端末の大きさが足りません。80桁×25行以上に広げて下さい。\r\n");
-      drawn_ = false;
+               "\x1b[0m\x1b[2J\x1b[H端末の大きさが足りません。80桁×25行以上に広げて下さい。\r\n"
+               "（Ctrl-C で終了します）\r\n");
     }
-    if (!small && warned_) drawn_ = false;
+    if (small) drawn_ = false;
     warned_ = small;
+    return !small;
   }
 
   Screen last_;
