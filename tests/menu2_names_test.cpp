@@ -49,25 +49,26 @@ bool Shown(const RunResult& run, const std::string& text) {
 
 TEST(Menu2NamesTest, FromTheSearchToRegisteredNamesKeepingTheKanjiForTheNextCombination) {
   WorkDir work("names");
-  const RunResult run = RunProgram(
-      work, "KM2", kYamada,
-      Lines({"", "2", "", "", "",      // conditions, two kanji, the search, list, summary
-             "", "1",                  // the choice: (5,6)
-             "",                       // the count of names
-             "1", "", "2", "",         // position 1: 由
-             "", "1", "2", "",         // position 2: 帆
-             "", "", "1", "2", "",     // 由帆 registered
-             "", "2",                  // the next choice: (5,7)
-             "",                       // keep 由 at position 1
-             "", "", "",               // the count, the review of 由 and its summary
-             "", "1", "2", "",         // position 2: 希
-             "", "", "1", "2", "900"}));  // 由希 registered; back to the main menu
+  const RunResult run =
+      RunProgram(work, "KM2", kYamada,
+                 Lines({"",  "2", "",  "",  "",  // conditions, two kanji, the search, list, summary
+                        "",  "1",                // the choice: (5,6)
+                        "",                      // the count of names
+                        "1", "",  "2", "",       // position 1: 由
+                        "",  "1", "2", "",       // position 2: 帆
+                        "",  "",  "1", "2", "",  // 由帆 registered
+                        "",  "2",                // the next choice: (5,7)
+                        "",                      // keep 由 at position 1
+                        "",  "",  "",            // the count, the review of 由 and its summary
+                        "",  "1", "2", "",       // position 2: 希
+                        "",  "",  "1", "2", "900"}));  // 由希 registered; back to the main menu
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(run.screens.back().Contains("希望する作業の番号を入れてリターンして下さい。"));
 
   EXPECT_TRUE(Shown(run, " 3 つある組み合わせのうちの 2 番目です。"));
   EXPECT_TRUE(Shown(run, "おやおや、１字目の字の画数は、今、検討したのと同じです。"));
-  EXPECT_TRUE(Shown(run, "１字目の 5 画の字で先ほど選択された字を次に示します。  由      以上の 1 字です。"));
+  EXPECT_TRUE(Shown(
+      run, "１字目の 5 画の字で先ほど選択された字を次に示します。  由      以上の 1 字です。"));
   EXPECT_TRUE(Shown(run, "ここに示した字は、すでに選ばれているので確定していますが"));
   EXPECT_TRUE(Shown(run, "【希】　 7  　 ｷ  ﾉｿﾞﾐ"));
   EXPECT_TRUE(Shown(run, "  ＜備考＞<常用漢字> 望みの希"));
@@ -96,12 +97,12 @@ TEST(Menu2NamesTest, OneAndThreeKanjiNamesAreStoredWithEmptyPlacesAndReadBack) {
                                     "", "", "1", "2", "900"}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   // Three kanji of 5, 6 and 7 strokes, fixed.
-  run = RunProgram(work, "KM2", kYamada,
-                   Lines(Concat({"", "3", "1", "5", "6", "7", "", "", "1", ""},
-                                {"1", "", "2", "",  // 由
-                                 "1", "", "2", "",  // 光
-                                 "1", "", "2", "",  // 花
-                                 "", "", "1", "2", "900"})));
+  run = RunProgram(
+      work, "KM2", kYamada,
+      Lines(Concat({"", "3", "1", "5", "6", "7", "", "", "1", ""}, {"1", "", "2", "",  // 由
+                                                                    "1", "", "2", "",  // 光
+                                                                    "1", "", "2", "",  // 花
+                                                                    "", "", "1", "2", "900"})));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(Shown(run, "以上の字を画数の指定通りに組み合わせると        8つの名前ができます。"));
   EXPECT_TRUE(Shown(run, "結局、名前の候補は１つでした。"));

@@ -182,7 +182,8 @@ class PositionChoice {
   // Step 5b from slot `from` to the position's end slot.
   LoopEnd ShowSlots(int from) {
     for (int c = from; c <= end_;) {
-      if (!review_) console_.PrintLine("（点滅している字は、今、名前の候補の字として選択されたものです。）");
+      if (!review_)
+        console_.PrintLine("（点滅している字は、今、名前の候補の字として選択されたものです。）");
       console_.SetTextWindow(4, 25);
       console_.ClearWindow();
       for (int s = first_; s <= end_; ++s) {
@@ -193,11 +194,13 @@ class PositionChoice {
       console_.SetColour(p_.Normal());
       if (review_) {
         console_.PrintLine(
-            "ここに示した字は、すでに選ばれているので確定していますが、確認のため１つずつ紹介します。");
+            "ここに示した字は、すでに選ばれているので確定していますが、確認のため１つずつ紹介します"
+            "。");
         ShortPause(console_, speed_);
       } else {
         console_.PrintLine(
-            "　下の欄でこれらの字を１つずつ紹介しますから、お子様の名前に適当だと思う字を選んでください。");
+            "　下の欄でこれらの字を１つずつ紹介しますから、お子様の名前に適当だと思う字を選んでくだ"
+            "さい。");
       }
       console_.PrintLine(std::string(78, '-'));
       console_.PrintLine();
@@ -284,11 +287,14 @@ class PositionChoice {
     console_.SetColour(p_.Normal());
     if (c == first_) {
       console_.PrintText(
-          "使うなら数字の１を押してリターンして下さい。使わないなら何も押さないでただリターンして下さい。");
+          "使うなら数字の１を押してリターンして下さい。使わないなら何も押さないでただリターンして下"
+          "さい。");
     } else {
       console_.PrintText(
-          "使うなら数字の１を押してリターンを、使わないなら何も押さないでただリターンを押して下さい。"
-          "数字の３を押してリターンを押すと、迷って使わないことにした前の字の再検討をすることができます。");
+          "使うなら数字の１を押してリターンを、使わないなら何も押さないでただリターンを押して下さい"
+          "。"
+          "数字の３を押してリターンを押すと、迷って使わないことにした前の字の再検討をすることができ"
+          "ます。");
     }
     console_.PrintText("700を打ってリターンするとこの字以後の字を選択しないで次の作業に入れます。");
     return console_.AskNumber("ここで作業をお開きにするなら900を打ってリターンしてください。");
@@ -319,7 +325,8 @@ class PositionChoice {
       console_.SetColour(i_ == 2 ? p_.Question() : p_.Intro());
       if (lastAnswer_ != 1) {
         console_.PrintText(
-            "最後の文字の再検討（迷って使わないことにした文字を使うことにできます。）をするなら数字の３を押してリターン、");
+            "最後の文字の再検討（迷って使わないことにした文字を使うことにできます。）をするなら数字"
+            "の３を押してリターン、");
       }
       const double answer =
           console_.AskNumber(i_ == 2 ? "次へ進むなら数字の２を押してリターンしてください。"
@@ -385,13 +392,14 @@ class PositionChoice {
   double lastAnswer_ = 0;
 };
 
-}  // namespace
-
+// The stroke counts g1..g3 of the current combination (0 beyond the name length).
 std::array<int, 3> CurrentStrokes(const NamingWork& work) {
-  std::array<int, 3> g = work.combinations.at(work.currentCombination - 1);
+  std::array<int, 3> g = work.Current();
   for (int i = work.nameLength; i < 3; ++i) g[i] = 0;
   return g;
 }
+
+}  // namespace
 
 KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   NamingWork& w = session.work;

@@ -2,10 +2,7 @@
 // and their registration in the candidate table.
 #pragma once
 
-#include <array>
-
 #include "console/console.h"
-#include "naming/naming_work.h"
 
 namespace km {
 
@@ -20,8 +17,5 @@ enum class KanjiChoiceEnd {
 // The whole work on the combination session.work.currentCombination: the kanji of every
 // position, the names they form, their confirmation and registration.
 KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session);
-
-// The stroke counts g1..g3 of the current combination (0 beyond the name length).
-std::array<int, 3> CurrentStrokes(const NamingWork& work);
 
 }  // namespace km

@@ -52,7 +52,9 @@ TEST(KanjiChoice, PositionsOfOneStrokeCountShareTheCandidatesAndAKanjiMayServeBo
   EXPECT_TRUE(Has(reads[0], "２字目の 5 画の字で"));
   EXPECT_EQ(test::CountOf(Flat(reads[0]), "  央  加  功      以上の 3 字です。"), 2);
   EXPECT_TRUE(Has(reads[0], "以上の字を画数の指定通りに組み合わせると      9つの名前ができます。"));
-  EXPECT_TRUE(Has(reads[6], "名前の第２字目の文字の画数は 5 で、一般的に名前になりそうなものは次の 3 文字です。"));
+  EXPECT_TRUE(
+      Has(reads[6],
+          "名前の第２字目の文字の画数は 5 で、一般的に名前になりそうなものは次の 3 文字です。"));
   EXPECT_TRUE(Has(reads[6], "央 加 功"));
   EXPECT_TRUE(Has(reads[6], "【央】　 5  　 ｵｳ"));
   EXPECT_TRUE(Has(reads[6], "＜備考＞<常用漢字>"));
@@ -86,14 +88,14 @@ TEST(KanjiChoice, GoingBackRefusalsAndAKanjiEnteredTwiceInTheDictionary) {
   WriteDictionary({Kanji("央", 5), Kanji("央", 5, "ｵｳ", "二つ目"), Kanji("加", 5), Kanji("亜", 7)});
   auto session = MakeSession(2, {{5, 7, 0}});
   auto console = MakeConsole({"",
-                              "3",         // 3 at the first slot: refused, 央 again
-                              "1",         // 央
-                              "1",         // the second 央: already taken
-                              "3",         // at 加: back to the second 央
-                              "", "",      // passed over, 加 passed over
-                              "3", "1",    // closing: 加 again, taken
-                              "5", "2",    // closing: an unknown answer asks again
-                              "",          // summary
+                              "3",           // 3 at the first slot: refused, 央 again
+                              "1",           // 央
+                              "1",           // the second 央: already taken
+                              "3",           // at 加: back to the second 央
+                              "", "",        // passed over, 加 passed over
+                              "3", "1",      // closing: 加 again, taken
+                              "5", "2",      // closing: an unknown answer asks again
+                              "",            // summary
                               "1", "2", "",  // position 2: 亜
                               "", "700", ""});
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
@@ -110,7 +112,8 @@ TEST(KanjiChoice, GoingBackRefusalsAndAKanjiEnteredTwiceInTheDictionary) {
   EXPECT_TRUE(Has(reads[3], "【央】"));
   EXPECT_TRUE(Has(reads[3], "＜備考＞二つ目"));
   EXPECT_TRUE(Has(reads[3], "数字の３を押してリターンを押すと"));
-  EXPECT_NE(all.find("この字は先ほどすでに、名前の文字として登録されています。"), std::string::npos);
+  EXPECT_NE(all.find("この字は先ほどすでに、名前の文字として登録されています。"),
+            std::string::npos);
   EXPECT_TRUE(Has(reads[4], "【加】"));
   EXPECT_TRUE(Has(reads[5], "＜備考＞二つ目"));  // back one slot
   EXPECT_TRUE(Has(reads[7], "最後の文字の再検討"));
@@ -180,24 +183,29 @@ TEST(KanjiChoice, TheKanjiOfTheCombinationBeforeCanBeKeptAndAreReviewed) {
 
   // The same combination again, chosen as a re-examination.
   session->work.reexamination = true;
-  auto console = MakeConsole({"",    // keep position 1
-                              "1",   // choose position 2 anew
-                              "",    // after the count
-                              "",    // review of 加
-                              "",    // review summary
+  auto console = MakeConsole({"",                // keep position 1
+                              "1",               // choose position 2 anew
+                              "",                // after the count
+                              "",                // review of 加
+                              "",                // review summary
                               "", "1", "2", "",  // position 2: 伸 this time
                               "", "700", ""});
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
   const std::vector<std::string> reads = console.script->Reads();
   EXPECT_TRUE(Has(reads[0], "おやおや、１字目の字の画数は、今、検討したのと同じです。"));
-  EXPECT_TRUE(Has(reads[0], "画数の条件に合う字の選択を省略して、今、検討したのと同じにしますか？"));
+  EXPECT_TRUE(
+      Has(reads[0], "画数の条件に合う字の選択を省略して、今、検討したのと同じにしますか？"));
   EXPECT_TRUE(Has(reads[1], "おやおや、２字目の字の画数も、今、検討したのと同じです。"));
-  EXPECT_TRUE(Has(reads[2], "１字目の 5 画の字で先ほど選択された字を次に示します。  加      以上の 1 字です。"));
+  EXPECT_TRUE(
+      Has(reads[2],
+          "１字目の 5 画の字で先ほど選択された字を次に示します。  加      以上の 1 字です。"));
   EXPECT_TRUE(Has(reads[2], "２字目の 7 画の字で名前に適当と思われる字を次に示します。  亜  伸"));
   EXPECT_TRUE(Has(reads[2], "選択及び確認をしてください。"));
   EXPECT_TRUE(Has(reads[3], "で、名前の候補の字として選択されたものは次の 1 文字です。"));
-  EXPECT_TRUE(Has(reads[3], "ここに示した字は、すでに選ばれているので確定していますが、確認のため１つずつ紹介します。"));
+  EXPECT_TRUE(Has(
+      reads[3],
+      "ここに示した字は、すでに選ばれているので確定していますが、確認のため１つずつ紹介します。"));
   EXPECT_TRUE(Has(reads[3], "【加】"));
   EXPECT_FALSE(Has(reads[3], "文字に使いますか？"));
   EXPECT_TRUE(Has(reads[4], "選択されているのは、以上の 1 字です。"));
@@ -236,9 +244,11 @@ TEST_P(KanjiChoiceErasedRows, ManyCandidatesBeforePositionThreeAreAnnounced) {
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kMainMenu);
   EXPECT_TRUE(console.script->AllAnswersUsed());
   const std::string all = console.script->All();
-  EXPECT_EQ(all.find("条件に該当する字の数が多いので、次の画面では、１字目と、２字目の候補は消えます。") !=
-                std::string::npos,
-            c.notice);
+  EXPECT_EQ(
+      all.find(
+          "条件に該当する字の数が多いので、次の画面では、１字目と、２字目の候補は消えます。") !=
+          std::string::npos,
+      c.notice);
   EXPECT_NE(all.find("以上の字を画数の指定通りに組み合わせると" + c.count + "もの名前ができます。"),
             std::string::npos);
   EXPECT_NE(all.find("作業をお開きにして最初のメニューに戻ります。"), std::string::npos);
@@ -255,7 +265,8 @@ TEST(KanjiChoice, TheScanNeverWritesBeyondAPositionsLastSlot) {
   TempWorkDir dir;
   // A dictionary made elsewhere with 140 kanji of 5 strokes, after the two of 7 strokes.
   std::vector<KanjiEntry> entries{Kanji("亜", 7, "ｱ", "七の一"), Kanji("伸", 7, "ｼﾝ", "七の二")};
-  for (int i = 0; i < 140; ++i) entries.push_back(Kanji(NthKanji(i), 5, "ｱ", "五の" + std::to_string(i)));
+  for (int i = 0; i < 140; ++i)
+    entries.push_back(Kanji(NthKanji(i), 5, "ｱ", "五の" + std::to_string(i)));
   WriteDictionary(entries);
   auto session = MakeSession(2, {{5, 7, 0}});
   auto console = MakeConsole({"", "900"});
@@ -281,7 +292,9 @@ TEST(KanjiChoice, AOneKanjiNameKeepsEveryCandidateWithoutAChoice) {
   EXPECT_TRUE(Has(reads[0], " 5 画の字で名前に適当と思われる字を次に示します。  央  加"));
   EXPECT_FALSE(Has(reads[0], "１字目の"));
   EXPECT_TRUE(Has(reads[0], "以上のように 2 の名前の候補がでてきました。"));
-  EXPECT_TRUE(Has(reads[0], "名前は１字ですから、これらの字の中から選択した字がそのまま名前の候補になります。このままでは        2つの名前の候補が出てきます。"));
+  EXPECT_TRUE(Has(reads[0],
+                  "名前は１字ですから、これらの字の中から選択した字がそのまま名前の候補になります。"
+                  "このままでは        2つの名前の候補が出てきます。"));
   EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央"}));
   const Candidate c = ReadCandidates(1).candidates[0];
   EXPECT_EQ(c.Length(), 1);

@@ -1,5 +1,6 @@
 #include "naming/names.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/codec.h"
@@ -20,7 +21,8 @@ constexpr char kSkipMessage[] = "ではここでの作業を省略して次の�
 constexpr char kAgainQuestion[] =
     "さらに、名前の候補の選択をしますか？とりあえず、最初の作業メニューに戻りますか？";
 constexpr char kAgainPrompt[] =
-    "さらに、名前の候補の選択をするなら、そのままリターン、最初の作業メニューに戻るなら900を打ってリターンしてください。";
+    "さらに、名前の候補の選択をするなら、そのままリターン、最初の作業メニューに戻るなら900を打って"
+    "リターンしてください。";
 // A screen of one name holds about this many lines before the notes push the name away.
 constexpr int kScreenLines = 12;
 
@@ -238,7 +240,8 @@ class NamesPassRun {
       } else if (lines[i] > 2 && screen > kScreenLines) {
         console_.SetColour(p_.Question());
         console_.PrintLine(
-            "！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。ご了承ください。");
+            "！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。ご了承くださ"
+            "い。");
         console_.SetColour(p_.Value());
         console_.PrintText("  ＜備考＞" + statusText[i] + oldFormText[i]);
         console_.SetColour(p_.Highlight());
@@ -272,7 +275,8 @@ class NamesPassRun {
       console_.PrintText(
           "するなら１を打って、リターン、しないならなにも打たないでリターンしてください。");
       console_.PrintText(
-          "３を打ってリターンすると直前の名前の検討に戻れ、候補にしないことにしたものを候補にすることができます。");
+          "３を打ってリターンすると直前の名前の検討に戻れ、候補にしないことにしたものを候補にするこ"
+          "とができます。");
     } else {
       console_.PrintText(
           "するなら１を打ってリターン、しないなら何も打たないでリターンしてください。");
@@ -291,7 +295,8 @@ class NamesPassRun {
       if (lastAnswer_ == 700) return false;
       console_.SetColour(p_.Question());
       if (lastAnswer_ != 1) {
-        console_.PrintText("最後の名前候補の取捨の再検討をするなら３を押してリターンしてください。");
+        console_.PrintText(
+            "最後の名前候補の取捨の再検討をするなら３を押してリターンしてください。");
       }
       const double answer = console_.AskNumber("次へ進むには２を押してリターンしてください。");
       if (answer == 3) return true;
@@ -382,8 +387,10 @@ KanjiChoiceEnd FormNames(Console& console, Km2Session& session) {
     console.PrintLine(
         "結局、名前の候補は１つでした。次にこれを候補表にのせるか否かを決めてもらいます。");
   } else {
-    console.PrintText(n > 1 ? "ご苦労さまでした。名前の一部になる字を絞っていただきましたが、現在のままではなお"
-                            : "名前は１字ですから、これらの字の中から選択した字がそのまま名前の候補になります。このままでは");
+    console.PrintText(
+        n > 1 ? "ご苦労さまでした。名前の一部になる字を絞っていただきましたが、現在のままではなお"
+              : "名前は１字ですから、これらの字の中から選択した字がそのまま名前の候補になります。こ"
+                "のままでは");
     console.PrintUsing("#,###,###", total);
     if (total < 10) console.PrintText("つ");
     console.PrintLine("の名前の候補が出てきます。");
@@ -400,7 +407,8 @@ KanjiChoiceEnd FormNames(Console& console, Km2Session& session) {
   console.PrintText("以上の候補の中から名前の候補にするものを選択しますか？");
   console.SetColour(p.Intro());
   const double answer = console.AskNumber(
-      "選択するならそのままリターン、選択しないで次へ進むなら数字の700を打ってリターンして下さい。");
+      "選択するならそのままリターン、選択しないで次へ進むなら数字の700を打ってリターンして下さい"
+      "。");
   if (answer != 700) {
     k.selectionMode = true;
     const NamesPassEnd end = ShowNames(console, session, NamesPass::kConfirmation);

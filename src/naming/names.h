@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "dictionary/dictionary.h"
 #include "naming/kanji_choice.h"
+#include "naming/kanji_work.h"
 
 namespace km {
 

@@ -69,9 +69,8 @@ std::string NameRow(const std::string& screen, int number) {
 
 TEST(Names, TwelveNamesOfTwoThreeAndTwoKeptKanjiComeInOdometerOrder) {
   TempWorkDir dir;
-  auto session = SessionWithKept({{{"一", ""}, {"二", ""}},
-                                  {{"三", ""}, {"四", ""}, {"五", ""}},
-                                  {{"六", ""}, {"七", ""}}});
+  auto session = SessionWithKept(
+      {{{"一", ""}, {"二", ""}}, {{"三", ""}, {"四", ""}, {"五", ""}}, {{"六", ""}, {"七", ""}}});
   auto console = MakeConsole({"", "700", ""});
   EXPECT_EQ(Form(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
@@ -116,7 +115,7 @@ TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
     int number;
     const char* name;
     bool offersBack;
-  } names[] = {{2, 1, "央亜", false}, {3, 2, "加亜", true}, {4, 1, "央亜", false},
+  } names[] = {{2, 1, "央亜", false}, {3, 2, "加亜", true},  {4, 1, "央亜", false},
                {5, 2, "加亜", false}, {6, 1, "央亜", false}, {7, 2, "加亜", true},
                {8, 3, "央伸", true},  {9, 4, "加伸", false}, {11, 4, "加伸", true}};
   for (const auto& n : names) {
@@ -126,10 +125,13 @@ TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
     EXPECT_TRUE(Has(reads[n.read], "この名前を山田家の男の子の名前の候補にしますか？"));
   }
   // Every name has a screen of its own: the heading, then the readings and notes.
-  EXPECT_TRUE(Has(reads[2], " 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  天格 人格 地格 総格    評  価"));
-  EXPECT_TRUE(Has(reads[2], "【亜】  画数は 6 です。あまり特殊でない読みとして次のものがあります。"));
+  EXPECT_TRUE(
+      Has(reads[2], " 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  天格 人格 地格 総格    評  価"));
+  EXPECT_TRUE(
+      Has(reads[2], "【亜】  画数は 6 です。あまり特殊でない読みとして次のものがあります。"));
   EXPECT_TRUE(Has(reads[2], "  ＜備考＞<常用漢字>"));
-  EXPECT_TRUE(Has(reads[10], "最後の名前候補の取捨の再検討をするなら３を押してリターンしてください。"));
+  EXPECT_TRUE(
+      Has(reads[10], "最後の名前候補の取捨の再検討をするなら３を押してリターンしてください。"));
   EXPECT_FALSE(Has(reads[12], "最後の名前候補の取捨の再検討"));
   EXPECT_TRUE(Has(reads[12], "次へ進むには２を押してリターンしてください。"));
   EXPECT_TRUE(Has(reads[13], "さらに、名前の候補の選択をしますか？"));
@@ -166,16 +168,16 @@ TEST(Names, LongNotesAreShownOnAScreenOfTheirOwnOrCut) {
   // Each note takes about four lines; with three kanji the screen would overflow.
   const std::string second = LongNote("さ", 120), third = LongNote("み", 120);
   auto session = SessionWithKept({{{"一", ""}, {"二", ""}}, {{"三", second}}, {{"六", third}}});
-  auto console = MakeConsole({"", "",
-                              "", "",  // name 1: the notes of positions 2 and 3 alone
-                              "",      // name 1 with both notes already shown
-                              "1",     // name 2 with the notes cut: registered
+  auto console = MakeConsole({"", "", "", "",  // name 1: the notes of positions 2 and 3 alone
+                              "",              // name 1 with both notes already shown
+                              "1",             // name 2 with the notes cut: registered
                               "2", ""});
   EXPECT_EQ(Form(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
   const std::vector<std::string> reads = console.script->Reads();
   const std::string secondText = second.substr(1), thirdText = third.substr(1);
-  constexpr char kLong[] = "！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。ご了承ください。";
+  constexpr char kLong[] =
+      "！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。ご了承ください。";
   constexpr char kShown[] = "＜この字は備考がありますが、既に表示しました。＞";
   constexpr char kCut[] = "・・　（長い備考だし、先ほど表示したので、以下略します。）";
 

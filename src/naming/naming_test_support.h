@@ -76,7 +76,8 @@ inline KanjiEntry Kanji(std::string kanji, int strokes, std::string reading = "�
 // The dictionary in use: eight header records, then the entries.
 inline void WriteDictionary(const std::vector<KanjiEntry>& entries) {
   DictionaryWriter writer(std::string(kDictionaryName) + ".DAT");
-  const char* const header[] = {"天格", "人格", "地格", "総格", "画数１", "画数２", "画数３", "画数４"};
+  const char* const header[] = {"天格",   "人格",   "地格",   "総格",
+                                "画数１", "画数２", "画数３", "画数４"};
   for (const char* name : header) {
     KanjiEntry h;
     h.kanji = name;
@@ -177,7 +178,9 @@ struct Script {
 class RecordingIo : public ConsoleIo {
  public:
   explicit RecordingIo(std::shared_ptr<Script> script) : script_(std::move(script)) {}
-  std::optional<std::string> ReadLine(Screen& screen) override { return Next(screen, Shot::kQuestion); }
+  std::optional<std::string> ReadLine(Screen& screen) override {
+    return Next(screen, Shot::kQuestion);
+  }
   std::optional<std::string> ReadKey(Screen& screen) override { return Next(screen, Shot::kKey); }
   std::string PollKey(Screen&) override { return ""; }
   void Show(Screen& screen) override { script_->shots.push_back({Shot::kPause, screen.Text()}); }

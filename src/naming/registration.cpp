@@ -90,11 +90,13 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
   }
   if (now > 250) {
     console.PrintText(
-        "しかし、名前の候補の登録数が２５０を超えました。登録数は最大３００ですから現在のままでも後");
+        "しかし、名前の候補の登録数が２５０を超えました。登録数は最大３００ですから現在のままでも"
+        "後");
     console.PrintNumber(kCandidateTableRoom - now);
     console.PrintText("の名前は");
     console.PrintText(
-        "登録されますが、もうすぐ一杯になりますから新しい条件での名前の検討をする前に最初のメニューに戻り");
+        "登録されますが、もうすぐ一杯になりますから新しい条件での名前の検討をする前に最初のメニュー"
+        "に戻り");
     console.PrintText("３番を選んで名前候補の検討を行い、候補の数を多くとも200くらい");
     console.PrintLine("に絞って下さい。");
     if (now == 251 || now == 261 || now == 271 || now == 281 || now > 290) {

@@ -48,7 +48,8 @@ TEST(Registration, TheNameGoesToGroupThreeWithItsDictionaryDataAndItsNotes) {
   EXPECT_EQ(c.kanji[2].noteField, "｣注");
   const std::string all = console.script->All();
   EXPECT_NE(all.find("現時点で 0 個の名前の候補が登録されています。"), std::string::npos);
-  EXPECT_NE(all.find("この名候補を 1 番目の名候補として第３候補群に登録します。"), std::string::npos);
+  EXPECT_NE(all.find("この名候補を 1 番目の名候補として第３候補群に登録します。"),
+            std::string::npos);
 }
 
 TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMatch) {
@@ -122,8 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RegistrationThresholds,
     testing::Values(
         ThresholdCase{249, {"この名候補を 250 番目"}, {kWarning}, 0, 250},
-        ThresholdCase{250, {"現時点で 250 個", "この名候補を 251 番目", kWarning, "後 49 の名前は"},
-                      {}, 1, 251},
+        ThresholdCase{250,
+                      {"現時点で 250 個", "この名候補を 251 番目", kWarning, "後 49 の名前は"},
+                      {},
+                      1,
+                      251},
         ThresholdCase{251, {"後 48 の名前は"}, {}, 0, 252},
         ThresholdCase{260, {"後 39 の名前は"}, {}, 1, 261},
         ThresholdCase{270, {"後 29 の名前は"}, {}, 1, 271},

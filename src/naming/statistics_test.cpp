@@ -32,10 +32,10 @@ TEST(Statistics, OnlyThePossibleNamesUpdateSetsTheFirstDateAndTime) {
   EXPECT_EQ(s.lastDate, "2026/01/02");
   EXPECT_EQ(s.formedNames, 4);
 
-  UpdateStatistics(*ScriptedConsole({}, "2026-02-03 09:10:11"), 1,
-                   StatisticsTotal::kPossibleNames, 9);
-  UpdateStatistics(*ScriptedConsole({}, "2026-03-04 12:13:14"), 1,
-                   StatisticsTotal::kPossibleNames, 27);
+  UpdateStatistics(*ScriptedConsole({}, "2026-02-03 09:10:11"), 1, StatisticsTotal::kPossibleNames,
+                   9);
+  UpdateStatistics(*ScriptedConsole({}, "2026-03-04 12:13:14"), 1, StatisticsTotal::kPossibleNames,
+                   27);
   UpdateStatistics(*ScriptedConsole({}, "2026-03-05 15:16:17"), 1, StatisticsTotal::kFormedNames,
                    2);
   s = ReadStatistics(1);
