@@ -1,19 +1,26 @@
 #include "candidates/candidate_menus.h"
 
-#include "shell/notice.h"
+#include "candidates/listing.h"
+#include "candidates/printing.h"
+#include "candidates/review.h"
 
 namespace km {
 
-void RunCandidateReview(Console& console, Settings& settings, TableInUse&) {
-  ShowNotReadyNotice(console, settings, 3);
+void RunCandidateReview(Console& console, Settings& settings, TableInUse& table) {
+  const ConditionTable& conditions = table.Get(settings);
+  ShowConditionsHeader(console, settings);
+  ReviewCandidates(console, settings, conditions);
 }
 
-void RunCandidateListing(Console& console, Settings& settings, TableInUse&) {
-  ShowNotReadyNotice(console, settings, 4);
+void RunCandidateListing(Console& console, Settings& settings, TableInUse& table) {
+  const ConditionTable& conditions = table.Get(settings);
+  ShowConditionsHeader(console, settings);
+  ListCandidates(console, settings, conditions);
 }
 
-void RunCandidatePrinting(Console& console, Settings& settings, TableInUse&, bool) {
-  ShowNotReadyNotice(console, settings, 5);
+void RunCandidatePrinting(Console& console, Settings& settings, TableInUse& table,
+                          bool afterDiagram) {
+  PrintCandidates(console, settings, table, afterDiagram);
 }
 
 }  // namespace km

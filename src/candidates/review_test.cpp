@@ -1,0 +1,208 @@
+#include "candidates/review.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "candidates/menu_test_support.h"
+
+namespace km {
+namespace {
+
+using test::Kanji;
+using test::MakeConsole;
+using test::Name;
+using test::TableNames;
+
+std::string Times(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(Review, NoteLinesCountCharactersOfStatusOldFormAndNote) {
+  const struct {
+    std::string field;
+    int lines;
+  } cases[] = {
+      {"", 0},
+      {">", 1},
+      {">" + Times("ア", 62), 1},  // "<常用漢字> " is 7 characters: 7 + 62 + 10 = 79
+      {">" + Times("ア", 63), 2},
+      {"}惠" + Times("ア", 34), 1},  // 27 + "  旧字体＝惠 " 8 + 34 + 10 = 79
+      {"}惠" + Times("ア", 35), 2},
+      {Times("あ", 35), 1},  // characters, not bytes
+      {Times("a", 150), 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NoteLineCount(c.field), c.lines) << c.field;
+  }
+}
+
+class ReviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::WriteDictionary(); }
+
+  // Runs the review with the answers; every answer must be used, and no more asked.
+  test::Script Review(std::vector<std::string> answers) {
+    auto console = MakeConsole(std::move(answers));
+    Settings settings = test::MakeSettings();
+    ReviewCandidates(*console, settings, table_);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    return *console.script;
+  }
+
+  WorkDirForTest dir_;
+  ConditionTable table_;
+};
+
+TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlone) {
+  test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
+                       Name(3, {Kanji("光", 6, 6)}), Name(3, {Kanji("真", 10, 10), Kanji("一", 1, 1)}),
+                       Name(2, {Kanji("恵", 10, 12)})});
+  const test::Script s = Review({"3", "", "1", "4", "", "2"});
+
+  EXPECT_EQ(TableNames(1), (std::vector<std::string>{"1由紀", "1愛", "3真一", "2恵"}));
+  EXPECT_EQ(ReadFileBytes("NAKOUHO2.DAT"), ReadFileBytes("名候補男.DAT"));
+
+  // The list: the group's names numbered 1, 2, 3 under the column header.
+  const std::string& list = s.reads[1];
+  EXPECT_NE(list.find("第３候補群に入っている山田家の男の子の名前の候補を紹介いたします。"),
+            std::string::npos);
+  EXPECT_NE(list.find(" 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  総格 人格 外格 地格    評  価"),
+            std::string::npos);
+  EXPECT_NE(list.find("(  3)   山田    真一    10    1"), std::string::npos);
+  EXPECT_EQ(list.find("愛"), std::string::npos);
+  EXPECT_NE(list.find("第３候補群の名はこれで全てです。"), std::string::npos);
+
+  // The detail of the second name: its kanji, readings and note, and the question with the
+  // offer to take the first decision back.
+  const std::string second = test::Script::Flat(s.reads[3]);
+  EXPECT_NE(second.find("(  2)   山田     光"), std::string::npos);
+  EXPECT_NE(second.find("【光】 画数は 6 です。あまり特殊でない読みとして次のものがあります。"),
+            std::string::npos);
+  EXPECT_NE(second.find(std::string(13, ' ') + "ｱ  ｲ        ｶ"), std::string::npos);
+  EXPECT_NE(second.find("  ＜備考＞<常用漢字> "), std::string::npos);
+  EXPECT_NE(second.find("第３候補群に入っているこの名前を第１候補群または第２候補群に移し変えますか。"),
+            std::string::npos);
+  EXPECT_NE(second.find("前の名前候補の検討をやり直したい場合は5を打って"), std::string::npos);
+  EXPECT_NE(second.find("作業をお開きにするなら900を打ってリターンしてください。"), std::string::npos);
+  // The first name has no name before it.
+  EXPECT_EQ(test::Script::Flat(s.reads[2]).find("5を打って"), std::string::npos);
+  EXPECT_TRUE(s.ShownAtPause("候補表の名前の検討を終わります。"));
+}
+
+TEST_F(ReviewTest, TheDecisionBeforeIsTakenBackAndTheLastOneAtTheEnd) {
+  test::WriteTable(2, {Name(3, {Kanji("一", 1, 1)}), Name(3, {Kanji("二", 2, 2)}),
+                       Name(3, {Kanji("三", 3, 3)})});
+  auto console = MakeConsole({"3", "",
+                              "1",             // 一 to group 1
+                              "5",             // at 二: back to 一
+                              "5", "7", "2",   // 一: refused, asked again, to group 2
+                              "4",             // 二 removed
+                              "5", "",         // at 三: back to 二, which stays removed
+                              "",              // 三 stays
+                              "5", "1"});      // the end screen: back to 三, to group 1
+  Settings settings = test::MakeSettings();
+  settings.sex = 2;
+  ReviewCandidates(*console, settings, ConditionTable());
+  const test::Script& s = *console.script;
+  EXPECT_TRUE(s.AllAnswersUsed());
+  EXPECT_EQ(TableNames(2), (std::vector<std::string>{"2一", "1三"}));
+
+  // The redo shows the name before with its own number, without the 900 line.
+  const std::string redo = test::Script::Flat(s.reads[4]);
+  EXPECT_NE(redo.find("直前の名前の再検討です。"), std::string::npos);
+  EXPECT_NE(redo.find("(  1)   山田     一"), std::string::npos);
+  EXPECT_EQ(redo.find("900"), std::string::npos);
+  EXPECT_TRUE(s.ShownAtPause("この画面が既に１つ前に戻っているものですから"));
+  EXPECT_NE(s.reads[6].find("選択に従って、1,2,3の中から番号を選ぶか"), std::string::npos);
+  // Back at 二: its number is still 2, and no second step back is offered.
+  const std::string again = test::Script::Flat(s.reads[7]);
+  EXPECT_NE(again.find("(  2)   山田     二"), std::string::npos);
+  EXPECT_EQ(again.find("5を打って"), std::string::npos);
+  EXPECT_NE(test::Script::Flat(s.reads[8]).find("5を打って"), std::string::npos);
+  EXPECT_NE(test::Script::Flat(s.reads[11]).find("第３候補群に入っている名前の再検討を終わります。"),
+            std::string::npos);
+  EXPECT_NE(test::Script::Flat(s.reads[12]).find("(  3)   山田     三"), std::string::npos);
+}
+
+TEST_F(ReviewTest, FiveAtTheFirstNameHasNothingBefore) {
+  test::WriteTable(1, {Name(2, {Kanji("一", 1, 1)})});
+  const test::Script s = Review({"2", "", "5", "1", "2"});
+  EXPECT_TRUE(s.ShownAtPause("これより前はありません。"));
+  EXPECT_NE(s.reads[3].find("(  1)"), std::string::npos);  // the same name, the same number
+  EXPECT_EQ(TableNames(1), std::vector<std::string>{"1一"});
+}
+
+TEST_F(ReviewTest, NineHundredKeepsTheRestAndStillRewrites) {
+  test::WriteTable(1, {Name(3, {Kanji("一", 1, 1)}), Name(1, {Kanji("二", 2, 2)}),
+                       Name(3, {Kanji("三", 3, 3)}), Name(3, {Kanji("四", 4, 4)})});
+  const test::Script s = Review({"3", "", "2", "900"});
+  EXPECT_EQ(TableNames(1), (std::vector<std::string>{"2一", "1二", "3三", "3四"}));
+  EXPECT_TRUE(FileExists("NAKOUHO2.DAT"));
+  EXPECT_TRUE(s.ShownAtPause("作業の途中で終わりましたが、今までの候補名の入れ替えは有効です。"));
+  EXPECT_EQ(s.reads.size(), 4u);  // 四 is never asked about
+}
+
+TEST_F(ReviewTest, NoGroupOrAnEmptyGroupWritesNothing) {
+  test::WriteTable(1, {Name(3, {Kanji("一", 1, 1)})});
+  const std::string before = ReadFileBytes("名候補男.DAT");
+  for (const std::string answer : {"", "0", "4", "2.5", "1"}) {
+    SCOPED_TRACE(answer);
+    const test::Script s = Review({answer});
+    EXPECT_EQ(s.ShownAtPause("失礼いたしました。第１候補群に入っている名前はありませんでした。"),
+              answer == "1");
+  }
+  EXPECT_EQ(ReadFileBytes("名候補男.DAT"), before);
+  EXPECT_FALSE(FileExists("NAKOUHO2.DAT"));
+}
+
+TEST_F(ReviewTest, SevenHundredEndsTheListButNotTheDecisions) {
+  std::vector<Candidate> names;
+  for (int i = 1; i <= 20; ++i) names.push_back(Name(3, {Kanji("一", i, i)}));
+  test::WriteTable(1, names);
+  const test::Script s = Review({"3", "700", "4", "900"});
+  const std::string& pageBreak = s.reads[1];
+  EXPECT_NE(pageBreak.find("( 18)"), std::string::npos);
+  EXPECT_EQ(pageBreak.find("( 19)"), std::string::npos);
+  EXPECT_NE(test::Script::Flat(pageBreak).find("名前の一覧表示を終えて次のステップへ行くなら700を"),
+            std::string::npos);
+  EXPECT_TRUE(s.ShownAtPause("では、次のステップに移ります。"));
+  EXPECT_NE(s.reads[2].find("(  1)"), std::string::npos);
+  EXPECT_NE(s.reads[3].find("(  2)"), std::string::npos);
+  EXPECT_EQ(TableNames(1).size(), 19u);  // the first removed, the rest kept after 900
+}
+
+TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
+  const std::string longNote = ">" + std::string(330, 'x');  // 5 lines
+  test::WriteTable(1, {Name(3, {Kanji("一", 1, 1, longNote), Kanji("二", 2, 2, "｣短い備考"),
+                                Kanji("三", 3, 3)}),
+                       Name(3, {Kanji("四", 4, 4)})});
+  const test::Script s = Review({"3", "", "", "", "5", "", "", "", "2"});
+  EXPECT_EQ(TableNames(1), (std::vector<std::string>{"3一二三", "3四"}));
+
+  // The note on a screen of its own, slowly, one pause a character.
+  const std::string first = test::Script::Flat(s.reads[2]);
+  EXPECT_NE(first.find("！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。"),
+            std::string::npos);
+  EXPECT_NE(first.find("  ＜備考＞<常用漢字> xxxx"), std::string::npos);
+  EXPECT_EQ(first.find("【二】"), std::string::npos);
+  EXPECT_GE(s.pausesAtRead[2] - s.pausesAtRead[1], 330);
+  // Then the name again at full speed: the short note of 二 takes no pause.
+  const std::string name = test::Script::Flat(s.reads[3]);
+  EXPECT_NE(name.find("＜この字は備考がありますが、既に表示しました。＞"), std::string::npos);
+  EXPECT_EQ(name.find("xxxx"), std::string::npos);
+  EXPECT_NE(name.find("｢人名用漢字｣ 短い備考"), std::string::npos);
+  EXPECT_EQ(s.pausesAtRead[3], s.pausesAtRead[2]);
+  // The redo has its own wording.
+  const std::string redo = test::Script::Flat(s.reads[5]);
+  EXPECT_NE(redo.find("＜！この字の備考は長いので、画面構成上、次の画面では消えてしまいます。"),
+            std::string::npos);
+  EXPECT_NE(test::Script::Flat(s.reads[6]).find("＜この字には備考がありますが、既に表示しました。＞"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace km
