@@ -1,0 +1,217 @@
+// Helpers of the tests of the preparations: a temporary work directory holding the
+// settings files, and a console that keeps the screen of every question and pause.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/codec.h"
+#include "console/console.h"
+#include "console/files.h"
+#include "settings/settings.h"
+
+namespace km::test {
+
+// A fresh temporary directory as the current directory for the life of the object.
+class TempWorkDir {
+ public:
+  TempWorkDir() : old_(std::filesystem::current_path()) {
+    char name[] = "/tmp/km_preparations_test_XXXXXX";
+    if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dir_ = name;
+    std::filesystem::current_path(dir_);
+  }
+  ~TempWorkDir() {
+    std::filesystem::current_path(old_);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+ private:
+  std::filesystem::path old_;
+  std::filesystem::path dir_;
+};
+
+inline std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+// A text file of the work directory in UTF-8.
+inline std::string FileText(const std::string& path) { return SjisToUtf8(FileBytes(path)); }
+
+// A dictionary file of eight header records (sum names, stroke-kind names) and no kanji.
+inline void WriteDictionary(const std::string& name, const std::array<std::string, 4>& sums,
+                            const std::array<std::string, 4>& kinds) {
+  std::vector<std::string> lines;
+  for (int r = 0; r < 8; ++r) {
+    QuotedLine line;
+    line.Text(r < 4 ? sums[r] : kinds[r - 4]).Number(0).Number(0).Number(0).Number(0);
+    for (int i = 0; i < 7; ++i) line.Text(r == 0 && i < 3 ? "図" + std::to_string(i + 1) : "");
+    lines.push_back(line.str());
+  }
+  WriteTextFile(name + ".DAT", lines);
+}
+
+// The SEI files: family character i (0..2) has 10 * (i + 1) + k strokes under kind k.
+inline void WriteFamilyStrokes() {
+  for (int i = 0; i < 3; ++i) {
+    std::string bytes;
+    for (int k = 1; k <= 4; ++k) {
+      std::string record(2, '\0');
+      PutInt16(record, 0, static_cast<int16_t>(10 * (i + 1) + k));
+      bytes += record;
+    }
+    RewriteFileAtomic("SEI" + std::to_string(i + 1) + ".RND", bytes);
+  }
+}
+
+// The settings files of a work: two dictionaries (辞書甲 with the sums 総格 人格 外格 地格,
+// 辞書乙 with 天 人 地 外), the boy on 辞書甲 kind 1 and table 1 "テスト用", the girl on
+// 辞書乙 kind 2 and table 2; the tables given (default: テスト用, 見本).
+inline void WriteWork(std::vector<std::string> tables = {"テスト用", "見本"}) {
+  WriteDictionary("辞書甲", {"総格", "人格", "外格", "地格"}, {"甲一", "甲二", "甲三", "甲四"});
+  WriteDictionary("辞書乙", {"天", "人", "地", "外"}, {"乙一", "乙二", "乙三", "乙四"});
+  WriteTextFile("辞書.DAT", {"\"辞書甲\"", "\"辞書乙\""});
+  std::vector<std::string> list;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    list.push_back(QuotedLine().Number(static_cast<long long>(i) + 1).Text(tables[i]).str());
+  }
+  WriteTextFile("画表.DAT", list);
+  NamingConditions boy;
+  boy.reductionNumber = 80;
+  boy.dictionaryName = "辞書甲";
+  boy.strokeKind = 1;
+  boy.conditionTableFile = "1.RND";
+  boy.conditionTableName = tables[0];
+  boy.strokeKindName = "甲一";
+  boy.dictionaryCount = 2;
+  SaveConditions(1, boy);
+  NamingConditions girl = boy;
+  girl.reductionNumber = 60;
+  girl.sumAMethod = 2;
+  girl.dictionaryName = "辞書乙";
+  girl.strokeKind = 2;
+  girl.conditionTableFile = "2.RND";
+  girl.conditionTableName = tables.size() > 1 ? tables[1] : tables[0];
+  girl.strokeKindName = "乙二";
+  SaveConditions(2, girl);
+  SaveDisplaySettings({35, 1});
+  SaveSex(1);
+  WriteFamilyStrokes();
+}
+
+// The settings of KM3 started for the family 山田 and the sex, loaded from the work.
+inline Settings StartedSettings(int sex = 1) {
+  Settings s;
+  s.sex = sex;
+  s.familyName = {"山", "田", ""};
+  s.familyLength = 2;
+  LoadAllSettings(s);
+  return s;
+}
+
+// What a test console saw: the screen at every question, key pause and paced pause.
+struct Shot {
+  enum Kind { kQuestion, kKey, kPause } kind;
+  std::string text;  // the 25 rows, each ended by a line feed
+};
+struct Script {
+  std::vector<std::string> answers;
+  std::size_t used = 0;
+  std::vector<Shot> shots;
+
+  bool AllAnswersUsed() const { return used == answers.size(); }
+  // The screens at questions and key pauses, in order.
+  std::vector<std::string> Reads() const {
+    std::vector<std::string> reads;
+    for (const Shot& s : shots) {
+      if (s.kind != Shot::kPause) reads.push_back(s.text);
+    }
+    return reads;
+  }
+  // Every shot, its rows joined so that texts wrapped at the screen's edge are found whole.
+  std::string All() const {
+    std::string all;
+    for (const Shot& s : shots) {
+      for (char c : s.text) {
+        if (c != '\n') all += c;
+      }
+      all += "\n";
+    }
+    return all;
+  }
+};
+
+// Answers from the script; every read and every pause leaves a shot.  Nothing sleeps.
+class RecordingIo : public ConsoleIo {
+ public:
+  explicit RecordingIo(std::shared_ptr<Script> script) : script_(std::move(script)) {}
+  std::optional<std::string> ReadLine(Screen& screen) override {
+    return Next(screen, Shot::kQuestion);
+  }
+  std::optional<std::string> ReadKey(Screen& screen) override { return Next(screen, Shot::kKey); }
+  std::string PollKey(Screen&) override { return ""; }
+  void Show(Screen& screen) override { script_->shots.push_back({Shot::kPause, screen.Text()}); }
+  void Sleep(long long) override {}
+  void Restore() override {}
+
+ private:
+  std::optional<std::string> Next(Screen& screen, Shot::Kind kind) {
+    script_->shots.push_back({kind, screen.Text()});
+    if (script_->used >= script_->answers.size()) return std::nullopt;
+    return script_->answers[script_->used++];
+  }
+  std::shared_ptr<Script> script_;
+};
+
+struct TestConsole {
+  std::shared_ptr<Script> script;
+  std::unique_ptr<Console> console;
+  Console& operator*() { return *console; }
+  Console* operator->() { return console.get(); }
+};
+
+// A console over the answers (one a line).  Pauses are recorded, not made.
+inline TestConsole MakeConsole(std::vector<std::string> answers) {
+  auto script = std::make_shared<Script>();
+  script->answers = std::move(answers);
+  Console::Options options;
+  options.clock = "2026-12-20 10:00:00";
+  options.delayUnitUs = 1;
+  return {script, std::make_unique<Console>(std::make_unique<RecordingIo>(script), options)};
+}
+
+inline int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t pos = text.find(part); pos != std::string::npos;
+       pos = text.find(part, pos + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// The screen's rows as a vector (1..25 at 0..24).
+inline std::vector<std::string> RowsOf(const std::string& screenText) {
+  std::vector<std::string> rows;
+  std::string row;
+  for (char c : screenText) {
+    if (c == '\n') {
+      rows.push_back(row);
+      row.clear();
+    } else {
+      row += c;
+    }
+  }
+  return rows;
+}
+
+}  // namespace km::test
