@@ -1,0 +1,193 @@
+#include "candidates/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "candidates/menu_test_support.h"
+
+namespace km {
+namespace {
+
+using test::Kanji;
+using test::MakeConsole;
+using test::Name;
+
+// Record 1 of a statistics file.
+std::string StatisticsRecord(const std::string& first, const std::string& last, int32_t possible,
+                             int32_t formed) {
+  std::string record(44, '\0');
+  if (!first.empty()) {
+    PutText(record, 0, 10, first.substr(0, 10));
+    PutText(record, 10, 8, first.substr(11));
+  }
+  if (!last.empty()) {
+    PutText(record, 18, 10, last.substr(0, 10));
+    PutText(record, 28, 8, last.substr(11));
+  }
+  PutInt32(record, 36, possible);
+  PutInt32(record, 40, formed);
+  return record;
+}
+
+std::vector<std::string> Rows(const std::string& screen, int from, int to) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  for (int r = 1; r <= to; ++r) {
+    const std::size_t end = screen.find('\n', start);
+    if (r >= from) rows.push_back(screen.substr(start, end - start));
+    start = end + 1;
+  }
+  return rows;
+}
+
+TEST(SelectionAccount, MomentsAndTotals) {
+  const struct {
+    std::string date, time, text;
+  } moments[] = {
+      {"2026/03/04", "00:30:00", " 2026 年 3 月 4 日 午前 0 時 30 分"},
+      {"2026/12/20", "12:00:59", " 2026 年 12 月 20 日 午後 0 時 0 分"},
+      {"1999/01/31", "23:59:00", " 1999 年 1 月 31 日 午後 11 時 59 分"},
+      {"2001/10/09", "11:05:00", " 2001 年 10 月 9 日 午前 11 時 5 分"},
+      {"", "", " 0 年 0 月 0 日 午前 0 時 0 分"},  // never set
+  };
+  for (const auto& m : moments) EXPECT_EQ(MomentText(m.date, m.time), m.text) << m.date;
+  EXPECT_EQ(TotalText(0), " 0 つ");
+  EXPECT_EQ(TotalText(9), " 9 つ");
+  EXPECT_EQ(TotalText(10), " 10 ");
+}
+
+TEST(SelectionAccount, ReadsRecordOneAndNeverCreatesTheFile) {
+  WorkDirForTest dir;
+  const SelectionAccount none = ReadSelectionAccount(1);
+  EXPECT_EQ(none.firstDate, "");
+  EXPECT_EQ(none.possibleNames, 0);
+  EXPECT_FALSE(FileExists("KRK1.RND"));
+
+  test::WriteDictionary();  // unrelated files stay as they are
+  PutBytes("KRK2.RND",
+           StatisticsRecord("2026/03/04 08:09:10", "2026/05/06 21:22:23", 123456789, -1));
+  const SelectionAccount a = ReadSelectionAccount(2);
+  EXPECT_EQ(a.firstDate, "2026/03/04");
+  EXPECT_EQ(a.firstTime, "08:09:10");
+  EXPECT_EQ(a.lastDate, "2026/05/06");
+  EXPECT_EQ(a.lastTime, "21:22:23");
+  EXPECT_EQ(a.possibleNames, 123456789);
+  EXPECT_EQ(a.formedNames, -1);
+  EXPECT_EQ(ReadSelectionAccount(1).lastDate, "");  // the boy's file is another one
+
+  // A short file: what is missing reads as zeros.
+  PutBytes("KRK1.RND", StatisticsRecord("2026/03/04 08:09:10", "", 0, 0).substr(0, 15));
+  const SelectionAccount cut = ReadSelectionAccount(1);
+  EXPECT_EQ(cut.firstDate, "2026/03/04");
+  EXPECT_EQ(cut.firstTime, "08:09");
+  EXPECT_EQ(cut.lastDate, "");
+  EXPECT_EQ(cut.possibleNames, 0);
+}
+
+class ListingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::WriteDictionary(); }
+  WorkDirForTest dir_;
+};
+
+TEST_F(ListingTest, GroupsThreeToOneUnderTheCurrentStrokeKindThenTheAccount) {
+  std::vector<Candidate> names;
+  for (int i = 1; i <= 18; ++i) names.push_back(Name(3, {Kanji("一", i, i), Kanji("二", 2, 2)}));
+  names.push_back(Name(1, {Kanji("恵", 10, 12)}));
+  test::WriteTable(1, names);
+  PutBytes("KRK1.RND", StatisticsRecord("2026/03/04 00:30:00", "2026/12/20 12:05:00", 1234567, 89));
+  ConditionTable table;
+  table.SetNumbers(CategoryIndex(0, RatingClass::kA), {20});
+  table.SetNumbers(CategoryIndex(1, RatingClass::kB), {17});
+  table.SetNumbers(CategoryIndex(2, RatingClass::kC), {15});
+  table.SetNumbers(CategoryIndex(3, RatingClass::kD), {12});
+  Settings settings = test::MakeSettings();
+  settings.conditions.strokeKind = 2;
+
+  auto console = MakeConsole({"", "", "", ""});
+  ListCandidates(*console, settings, table);
+  const test::Script& s = *console.script;
+  ASSERT_TRUE(s.AllAnswersUsed());
+  ASSERT_EQ(s.reads.size(), 4u);  // eighteen names take no page break
+
+  EXPECT_EQ(Rows(s.reads[0], 1, 3),
+            (std::vector<std::string>{"第３候補群に入っている男の子の名前の候補を紹介します。",
+                                      " 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  総格 人格 外格 地格    評  価",
+                                      ""}));
+  EXPECT_NE(s.reads[0].find("( 18)   山田    一二    18    2"), std::string::npos);
+  EXPECT_NE(s.reads[0].find("第３候補群の名はこれで全てです。"), std::string::npos);
+  EXPECT_EQ(Rows(s.reads[1], 1, 3),
+            (std::vector<std::string>{"", "", "第２候補群に入っている名前はありません。"}));
+  // Stroke count and sums of kind 2, marks of the table.
+  EXPECT_NE(s.reads[2].find("(  1)   山田     恵     12" + std::string(16, ' ') +
+                            "20     17     15     12   (◎○▲×)"),
+            std::string::npos);
+
+  EXPECT_EQ(Rows(s.reads[3], 4, 21),
+            (std::vector<std::string>{
+                "候補表に入っている候補の紹介を終わります。",
+                "",
+                "",
+                "  男の子の名前について山田さんが最初に名前の候補を選択された",
+                " 2026 年 3 月 4 日 午前 0 時 30 分から、",
+                "　最後に名前の候補を選択された",
+                " 2026 年 12 月 20 日 午後 0 時 5 分までに、",
+                "",
+                "　山田さんが選ばれた「読み」あるいは字の画数の組み合わせから、合計して",
+                "       1,234,567",
+                "の数の名前の候補が出ました。",
+                "  また、それらの組み合わせの中で山田さんが選ばれた文字による組み合わせでは",
+                "              89",
+                "　の数の名前の候補が出ました。",
+                "  それらの中から山田さんの選ばれた名前の候補がご覧のように現在、",
+                "　候補表に第１群から第３群まで合わせて",
+                "  19 入っています。",
+                "",
+            }));
+}
+
+TEST_F(ListingTest, ThePageBreakComesBeforeTheNineteenthNameAndNineHundredCloses) {
+  std::vector<Candidate> names;
+  for (int i = 1; i <= 19; ++i) names.push_back(Name(3, {Kanji("一", i, i)}));
+  test::WriteTable(1, names);
+  auto console = MakeConsole({"900"});
+  Settings settings = test::MakeSettings();
+  ListCandidates(*console, settings, ConditionTable());
+  const test::Script& s = *console.script;
+  ASSERT_EQ(s.reads.size(), 1u);
+  EXPECT_NE(s.reads[0].find("( 18)"), std::string::npos);
+  EXPECT_NE(test::Script::Flat(s.reads[0])
+                .find("次があります。次を見るならそのままリターン、ここで作業をお開きにするなら900を"),
+            std::string::npos);
+  EXPECT_TRUE(s.ShownAtPause("作業をお開きにします。"));
+  EXPECT_FALSE(s.ShownAtPause("候補表に入っている候補の紹介を終わります。"));
+
+  // Any other answer shows the next page.
+  auto next = MakeConsole({"", "", "", "", ""});
+  ListCandidates(*next, settings, ConditionTable());
+  ASSERT_EQ(next.script->reads.size(), 5u);
+  EXPECT_NE(next.script->reads[1].find("( 19)"), std::string::npos);
+  EXPECT_NE(next.script->reads[1].find(" 番号  ＜姓＞"), std::string::npos);
+}
+
+TEST_F(ListingTest, AnEmptyTableReportsEveryGroupAndATotalOfNothing) {
+  test::WriteTable(2, {});
+  auto console = MakeConsole({"", "", "", ""});
+  Settings settings = test::MakeSettings();
+  settings.sex = 2;
+  ListCandidates(*console, settings, ConditionTable());
+  const test::Script& s = *console.script;
+  ASSERT_EQ(s.reads.size(), 4u);
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_NE(s.reads[g].find("第" + std::string(g == 0 ? "３" : g == 1 ? "２" : "１") +
+                              "候補群に入っている名前はありません。"),
+              std::string::npos);
+  }
+  EXPECT_NE(s.reads[3].find("  0 つ入っています。"), std::string::npos);
+  EXPECT_NE(s.reads[3].find("  女の子の名前について山田さんが"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace km

@@ -1,0 +1,159 @@
+#include "candidates/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "candidates/menu_test_support.h"
+
+namespace km {
+namespace {
+
+using test::Kanji;
+using test::MakeConsole;
+using test::Name;
+
+std::string Separator() {
+  std::string s;
+  for (int i = 0; i < 46; ++i) s += "‥";
+  return s;
+}
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+TEST(Printing, TheNameLineIsLaidOutAsOnTheScreen) {
+  const std::array<std::array<std::string, 3>, 3> families = {{
+      {"林", "", ""}, {"山", "田", ""}, {"長", "谷", "川"}}};
+  for (int f = 0; f < 3; ++f) {
+    for (int n = 1; n <= 3; ++n) {
+      SCOPED_TRACE(std::to_string(f) + " " + std::to_string(n));
+      NameLineValues v;
+      v.length = n;
+      v.number = 7 + 100 * n;
+      v.family = families[f];
+      v.kanji = {"一", n > 1 ? "二" : "", n > 2 ? "三" : ""};
+      v.strokes = {1, n > 1 ? 12 : 0, n > 2 ? 3 : 0};
+      v.sums = {41, 7, 80, 123};
+      auto console = Console::Scripted("", {});
+      PrintNameLine(*console, 1, 5, v, NameLineStyle::kKm3);
+      EXPECT_EQ(TrimRight(NameLineText(v)), console->screen().RowText(1));
+      EXPECT_EQ(NameLineText(v).substr(NameLineText(v).size() - 3), "   ");
+    }
+  }
+}
+
+class PrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteDictionary();
+    // Table 1 holds the sum A of 山田由紀 (22) as very good.
+    std::string aa(4, '\0');
+    PutInt16(aa, 0, 22);
+    PutBytes("AA1.RND", aa);
+    test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
+                         Name(3, {Kanji("光", 6, 6)})});
+  }
+  WorkDirForTest dir_;
+};
+
+TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) {
+  PutBytes("KRK1.RND", std::string(44, '\0'));
+  Settings settings = test::MakeSettings();
+  settings.sumNames = ReadDictionaryHeader(settings.DictionaryFile()).sumNames;
+  settings.conditions.sumDMethod = 2;  // no diagram: the texts are printed here
+  TableInUse table;
+  auto console = MakeConsole({""});
+  PrintCandidates(*console, settings, table, false);
+  const test::Script& s = *console.script;
+  EXPECT_TRUE(s.AllAnswersUsed());
+  EXPECT_TRUE(table.loaded());
+  EXPECT_TRUE(s.ShownAtPause("ただ今、候補表を印刷中です。"));
+  EXPECT_NE(s.reads[0].find("候補表に入っている候補の印刷を終わります。"), std::string::npos);
+
+  const std::vector<std::string> lines = test::PrinterLines();
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "次の条件で計算した結果を、評価として示します。");
+  EXPECT_EQ(lines[2], "　＜１＞　総格");
+  const auto rest = std::find(lines.begin(), lines.end(), "画数条件表は「テスト用」です。");
+  ASSERT_NE(rest, lines.end());
+  const std::string header =
+      " 番号   ＜姓＞ ＜名＞    名１  名２  名３   総格  人格  外格  地格    評  価";
+  EXPECT_EQ(std::vector<std::string>(rest - 1, lines.end()),
+            (std::vector<std::string>{
+                "",
+                "画数条件表は「テスト用」です。",
+                "",
+                "画数種類は画数一ですが、辞書もこの画数種類で示される画数も名前を選択された時点でのものです。",
+                "",
+                "第３候補群に入っている男の子の名前です。",
+                "",
+                header,
+                "",
+                "(  1)   山田    由紀     5    9           22     10     12     14   (◎　　　) ",
+                Separator(),
+                "(  2)   山田     光      6                14     11      9      7   (　　　　) ",
+                Separator(),
+                "第３候補群の名はこれで全てです。",
+                "",
+                "",
+                "",
+                "第２候補群に入っている男の子の名前です。",
+                "",
+                "失礼いたしました。第２候補群に入っている名前はありません。",
+                "",
+                "",
+                "",
+                "第１候補群に入っている男の子の名前です。",
+                "",
+                header,
+                "",
+                "(  1)   山田     愛     13                21     18     16     14   (　　　　) ",
+                Separator(),
+                "第１候補群の名はこれで全てです。",
+                "",
+                "",
+                "",
+                "",
+                "  男の子の名前について山田さんが最初に名前の候補を選択された",
+                " 0 年 0 月 0 日 午前 0 時 0 分から、最後に名前の候補を選択された",
+                " 0 年 0 月 0 日 午前 0 時 0 分までに、山田さんが選ばれた「読み」あるいは字の画数の組み合わせから、合計して",
+                "               0",
+                "の数の名前の候補が出ました。",
+                "  また、それらの組み合わせの中で山田さんが選ばれた文字による組み合わせでは",
+                "               0",
+                "の数の名前の候補が出ました。",
+                "  それらの中から山田さんの選ばれた名前の候補がご覧のように現在、候補表に第１群から第３群まで合わせて  3 つ入っています。",
+                "",
+                "  候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に整理してください。",
+            }));
+}
+
+TEST_F(PrintingTest, AfterTheDiagramThePrintoutGoesOnAtTheConditionsAndRepeatsAlike) {
+  Settings settings = test::MakeSettings();
+  TableInUse table;
+  auto first = MakeConsole({""});
+  PrintCandidates(*first, settings, table, true);
+  const std::vector<std::string> once = test::PrinterLines();
+  ASSERT_GT(once.size(), 2u);
+  EXPECT_EQ(once[0], "");
+  EXPECT_EQ(once[1], "画数条件表は「テスト用」です。");
+  EXPECT_NE(std::find(once.begin(), once.end(),
+                      "  それらの中から山田さんの選ばれた名前の候補がご覧のように現在、"
+                      "候補表に第１群から第３群まで合わせて  3 つ入っています。"),
+            once.end());
+
+  auto second = MakeConsole({""});
+  PrintCandidates(*second, settings, table, true);
+  std::vector<std::string> twice = test::PrinterLines();
+  ASSERT_EQ(twice.size(), 2 * once.size());
+  EXPECT_EQ(std::vector<std::string>(twice.begin() + once.size(), twice.end()), once);
+}
+
+}  // namespace
+}  // namespace km
