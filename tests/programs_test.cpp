@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 struct Outcome {
   int status = -1;
-  std::vector<std::string> screens;  // each: the 25 rows of one screen
+  std::vector<std::string> screens;   // each: the 25 rows of one screen
+  std::vector<std::string> programs;  // the program that showed each screen
   std::string errors;
 };
 
@@ -77,6 +78,7 @@ class ProgramsTest : public ::testing::Test {
     std::size_t at = 0;
     while ((at = text.find("--- screen", at)) != std::string::npos) {
       const std::size_t body = text.find('\n', at) + 1;
+      run.programs.push_back(text.substr(at + 11, body - 1 - (at + 11)));
       const std::size_t next = text.find("--- screen", body);
       run.screens.push_back(text.substr(body, next == std::string::npos ? next : next - body));
       at = body;
@@ -150,14 +152,26 @@ TEST_F(ProgramsTest, Km2ShowsTheMainMenuForEveryInstructionButTwoAndFifteen) {
 }
 
 TEST_F(ProgramsTest, MenuSwitchesCarryTheFamilyNameAndWriteTheInstruction) {
-  // KM2 item 4 hands over to KM3 (menu 4), KM3 item 7 to KM4 (menu 7), KM4 item 2 back to
-  // KM2, whose menu 2 begins by asking KM3 for the diagram of the methods (11).
-  const Outcome run = Start("KM2", {"長谷川", "3", "1"}, "4\n\n7\n\n2\n");
+  // KM2 item 4 hands over to KM3; its menu 4 is passed with Return until KM3's main menu
+  // greets the same family.
+  Outcome run = Start("KM2", {"長谷川", "3", "1"}, "4\n" + std::string(40, '\n'));
   EXPECT_EQ(run.status, 3) << run.errors;
-  int titles = 0;
-  for (const std::string& s : run.screens) titles += Shows(s, "長谷川家の男の子ベビー") ? 1 : 0;
-  EXPECT_GE(titles, 3);
+  EXPECT_EQ(File("SIJI.DAT"), "4\r\n");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_EQ(run.programs.front(), "KM2");
+  EXPECT_EQ(run.programs.back(), "KM3");
+  EXPECT_TRUE(Shows(run.screens.back(), "長谷川家の男の子ベビー")) << run.screens.back();
+  // KM3's main menu hands item 7 to KM4 and item 2 to KM2, whose menu 2 begins by asking
+  // KM3 for the diagram of the methods (11).
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"0"});
+  run = Start("KM3", {"長谷川", "3", "1"}, "7\n");
+  EXPECT_EQ(File("SIJI.DAT"), "7\r\n");
+  EXPECT_EQ(run.programs.back(), "KM4");
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"0"});
+  run = Start("KM3", {"長谷川", "3", "1"}, "2\n");
+  EXPECT_EQ(run.programs.back(), "KM3");  // KM2 handed the diagram back to KM3
   EXPECT_EQ(File("SIJI.DAT"), "11\r\n");
+  EXPECT_TRUE(Shows(run.screens.back(), "┏長")) << run.screens.back();  // written downward
 }
 
 TEST_F(ProgramsTest, Km4PrintsTheDiagramAndHandsBackToKm3) {
@@ -243,8 +257,9 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(ReadAll(work_ / "AA1.RND"), first);
   // KM3 was started with the instruction still in SIJI.DAT.
-  ASSERT_FALSE(run.screens.empty());
-  EXPECT_TRUE(Shows(run.screens[0], "「諸準備をする」")) << run.screens[0];
+  ASSERT_FALSE(run.programs.empty());
+  EXPECT_EQ(run.programs[0], "KM3");
+  EXPECT_EQ(File("SIJI.DAT"), "6\r\n");
 }
 
 }  // namespace
