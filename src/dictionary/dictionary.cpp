@@ -56,6 +56,13 @@ std::string WithLineEnd(std::string bytes) {
 
 KanjiEntry EntryFromItems(const std::vector<std::string>& items, std::size_t first,
                           const std::string& file, int record) {
+  // Bytes that are not Shift_JIS would come back as U+FFFD, which no file can take: the
+  // record is refused here rather than when its text is written somewhere else.
+  for (std::size_t i = first; i < first + kEntryItemCount; ++i) {
+    if (items.at(i).find("\xEF\xBF\xBD") != std::string::npos) {
+      throw FileError(file, RecordProblem(record, "Shift_JIS でない文字があります。"));
+    }
+  }
   KanjiEntry entry;
   entry.kanji = items.at(first);
   for (int k = 0; k < kStrokeKinds; ++k) {

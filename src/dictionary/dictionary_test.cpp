@@ -173,6 +173,13 @@ TEST(DictionaryFile, MalformedRecordsEndWithTheFileAndTheRecordNamed) {
     }
   }
 
+  // Bytes that are not Shift_JIS in a reading.
+  PutBytes("BAD.DAT", DictionaryBytes({Kanji("愛", 13)}) + Sjis("\"葵\",12,12,12,12,\"") +
+                          "\xFF\xFF" + Sjis("\",\"\",\"\",\"\",\"\",\"\",\"\"") + "\r\n");
+  const FileError bad = Thrown([] { CountKanjiByStroke("BAD.DAT"); });
+  EXPECT_NE(std::string(bad.what()).find("10 番目のレコード"), std::string::npos) << bad.what();
+  EXPECT_NE(std::string(bad.what()).find("Shift_JIS でない"), std::string::npos) << bad.what();
+
   PutBytes("SHORT.DAT", EncodeLines({good, good, good}));
   EXPECT_EQ(Thrown([] { ReadDictionaryHeader("SHORT.DAT"); }).file(), "SHORT.DAT");
   EXPECT_EQ(Thrown([] { CountKanjiByStroke("MISSING.DAT"); }).file(), "MISSING.DAT");
