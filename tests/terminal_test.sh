@@ -42,6 +42,21 @@ for _ in $(seq 20); do
 done
 expect "山田家の女の子ベビー"
 grep -q "^4" "$dir/work/SIJI.DAT" || { echo "SIJI.DAT does not hold 4"; exit 1; }
+# Back to KM2 with item 2: menu 2 asks KM3 for the method diagram, KM3 hands back with 15.
+keys "2"
+expect "┏山"
+expect "画面を確認されたら何かキーを押して下さい"
+keys ""
+expect "画数条件表は"
+grep -q "^15" "$dir/work/SIJI.DAT" || { echo "SIJI.DAT does not hold 15"; exit 1; }
+for _ in $(seq 10); do
+  screen | grep -qF "名前の文字数はいくつですか" && break
+  keys ""
+  sleep 0.2
+done
+keys ""
+expect "山田家の女の子ベビー"
+expect "希望する作業の番号を入れてリターンして下さい。"
 keys "8"
 expect "お疲れさまでした。山田家用"
 for _ in $(seq 100); do [ -f "$dir/status" ] && break; sleep 0.1; done
