@@ -93,7 +93,8 @@ void EditCategory(Console& console, const Settings& settings, const std::string&
         "なら９００を打ってリターンして下さい。");
     console.PrintLine("　なお、" + label + "数は４０個までいれられます。したがって" +
                       "最高４０回まで聞きますが、４０個もない場合は、なくなったところで");
-    const int first = AskInt16(console, settings, "ただ、リターンだけ押せば次のステップへ進みます。");
+    const int first =
+        AskInt16(console, settings, "ただ、リターンだけ押せば次のステップへ進みます。");
     console.SetColour(p.Normal());
     if (first == 0) return;
     if (first == kClearAnswer) {
@@ -119,7 +120,8 @@ void EditCategory(Console& console, const Settings& settings, const std::string&
     console.PrintLine();
     console.PrintLine();
     const double answer = console.AskNumber(
-        "これで間違い有りませんか？よければそのままリターン、間違いがあったら１を打ってリターンしてく"
+        "これで間違い有りませんか？よければそのままリターン、間違いがあったら１を打ってリターンして"
+        "く"
         "ださい。");
     if (answer != 1) return;
     console.ClearWindow();

@@ -61,8 +61,10 @@ TEST(EditCategory, TheTypedNumbersReplaceTheListAndTheAnswersWithAMeaningWork) {
     std::vector<int> after;
   };
   const std::vector<Case> cases = {
-      {"numbers to an empty answer; 900 after the first is a number", {4, 5},
-       {"11", "900", "3", "", ""}, {11, 900, 3}},
+      {"numbers to an empty answer; 900 after the first is a number",
+       {4, 5},
+       {"11", "900", "3", "", ""},
+       {11, 900, 3}},
       {"900 first clears", {4, 5}, {"900"}, {}},
       {"a negative number is kept and ends the list", {4, 5}, {"8", "-2", ""}, {8, -2}},
       {"a negative first number ends it too", {}, {"-6", ""}, {-6}},
@@ -145,7 +147,8 @@ TEST(EditConditionTable, OneCopiesSumAToTheOtherSumsAndTheTableIsLoadedAgain) {
   ASSERT_TRUE(console.script->AllAnswersUsed());
   for (const char* sum : {"B", "C", "D"}) {
     for (const char* cls : {"A", "B", "C", "D"}) {
-      EXPECT_EQ(FileBytes(std::string(sum) + cls + "1.RND"), FileBytes(std::string("A") + cls + "1.RND"))
+      EXPECT_EQ(FileBytes(std::string(sum) + cls + "1.RND"),
+                FileBytes(std::string("A") + cls + "1.RND"))
           << sum << cls;
     }
   }
@@ -154,9 +157,10 @@ TEST(EditConditionTable, OneCopiesSumAToTheOtherSumsAndTheTableIsLoadedAgain) {
   EXPECT_TRUE(table.Get(settings).Contains(CategoryIndex(3, RatingClass::kA), 6));
   EXPECT_TRUE(table.Get(settings).Contains(CategoryIndex(1, RatingClass::kB), 7));
   const std::string all = console.script->All();
-  EXPECT_NE(all.find("今、総格について良いとされる数などを入れていただきましたが、以下、人格から地格まで"
-                     "入れるべき数は全く同じですか。"),
-            std::string::npos);
+  EXPECT_NE(
+      all.find("今、総格について良いとされる数などを入れていただきましたが、以下、人格から地格まで"
+               "入れるべき数は全く同じですか。"),
+      std::string::npos);
   EXPECT_EQ(all.find("「人格として」"), std::string::npos);
 }
 
@@ -190,15 +194,13 @@ TEST(ConditionTableQuestions, TheRefillIsOfferedForTheTestTableOfTableOneOnly) {
     Settings settings = EntrySettings();
     settings.conditions.conditionTableName = c.name;
     settings.conditions.conditionTableFile = c.file;
-    auto console = MakeConsole(c.offered ? std::vector<std::string>{"", ""}
-                                         : std::vector<std::string>{""});
+    auto console =
+        MakeConsole(c.offered ? std::vector<std::string>{"", ""} : std::vector<std::string>{""});
     TableInUse table;
     RunConditionTableQuestions(*console, settings, table);
     EXPECT_TRUE(console.script->AllAnswersUsed());
     const std::vector<std::string> reads = console.script->Reads();
-    EXPECT_EQ(reads[0].find("画数条件表は「テスト用」です。") !=
-                  std::string::npos,
-              c.offered);
+    EXPECT_EQ(reads[0].find("画数条件表は「テスト用」です。") != std::string::npos, c.offered);
     EXPECT_NE(reads.back().find("画数条件を記入しますか？"), std::string::npos);
     EXPECT_TRUE(table.loaded());
   }

@@ -226,14 +226,14 @@ int AskChoice(Console& console, Settings& settings, MethodSum sum) {
       if (sum != MethodSum::kD) {
         for (std::string_view line : Wording(sum, choice)) console.PrintLine(line);
       }
-      for (const std::string& line : ChoiceDiagramLines(sum, choice, settings.familyName,
-                                                        settings.familyLength)) {
+      for (const std::string& line :
+           ChoiceDiagramLines(sum, choice, settings.familyName, settings.familyLength)) {
         console.PrintLine(line);
       }
     }
     console.SetColour(p.Question());
-    const double answer = console.AskNumber(
-        "　　　　計算方法はどれを選びますか。上の括弧内の番号で選んで下さい。");
+    const double answer =
+        console.AskNumber("　　　　計算方法はどれを選びますか。上の括弧内の番号で選んで下さい。");
     console.SetColour(p.Intro());
     if (const std::optional<int> choice = AsChoice(answer, 1, count)) return *choice;
     console.ClearWindow();

@@ -41,45 +41,41 @@ TEST(ChoiceDiagram, MarksTheCharactersEachChoiceAddsUp) {
   };
   const std::vector<Case> cases = {
       // A (2), one family character: "１" above it in both columns, and below 恵.
-      {MethodSum::kA, 2, 1,
-       {"",
-        "　　　　　　　 ┏１     ┏１",
-        "　　　　　　　 ┣林     ┣林",
-        "　　　　　　　 ┃　     ┃",
-        "　　　　　　　 ┣恵     ┣真",
-        "　　　　　　　 ┗１     ┗紀"}},
+      {MethodSum::kA,
+       2,
+       1,
+       {"", "　　　　　　　 ┏１     ┏１", "　　　　　　　 ┣林     ┣林", "　　　　　　　 ┃　     ┃",
+        "　　　　　　　 ┣恵     ┣真", "　　　　　　　 ┗１     ┗紀"}},
       // C (1), three family characters: the first two added, the third and 真, 江 passed.
-      {MethodSum::kC, 1, 3,
-       {"　　　　　　　 ┏長     ┏長     ┏長",
-        "　　　　　　　 ┣谷     ┣谷     ┣谷",
-        "　　　　　　　 ┃川     ┃川     ┃川",
-        "　　　　　　　 ┃　     ┃　     ┃",
-        "　　　　　　　 ┗恵     ┃真     ┃江",
-        "　　　　　　　　　     ┗紀     ┣利",
+      {MethodSum::kC,
+       1,
+       3,
+       {"　　　　　　　 ┏長     ┏長     ┏長", "　　　　　　　 ┣谷     ┣谷     ┣谷",
+        "　　　　　　　 ┃川     ┃川     ┃川", "　　　　　　　 ┃　     ┃　     ┃",
+        "　　　　　　　 ┗恵     ┃真     ┃江", "　　　　　　　　　     ┗紀     ┣利",
         "　　　　　　　　　    　　     ┗那"}},
       // C (2), one family character: "１" counted in place of it and of 恵.
-      {MethodSum::kC, 2, 1,
-       {"",
-        "　　　　　　　 ┏１     ┏１     ┏１",
-        "　　　　　　　 ┃林     ┃林     ┃林",
-        "　　　　　　　 ┃　     ┃　     ┃",
-        "　　　　　　　 ┃恵     ┃真     ┃江",
-        "　　　　　　　 ┗１     ┗紀     ┣利",
-        "　　　　　　　　　    　　     ┗那"}},
+      {MethodSum::kC,
+       2,
+       1,
+       {"", "　　　　　　　 ┏１     ┏１     ┏１", "　　　　　　　 ┃林     ┃林     ┃林",
+        "　　　　　　　 ┃　     ┃　     ┃", "　　　　　　　 ┃恵     ┃真     ┃江",
+        "　　　　　　　 ┗１     ┗紀     ┣利", "　　　　　　　　　    　　     ┗那"}},
       // D (1): the given name only; 恵 alone in a curly bracket; the wording on the right.
-      {MethodSum::kD, 1, 2,
-       {"（１）",
-        "　　　　　　　　山    　山    　山",
+      {MethodSum::kD,
+       1,
+       2,
+       {"（１）", "　　　　　　　　山    　山    　山",
         "　　　　　　　　田    　田    　田    「名前のすべての文字の画数の合",
         "　　　　　　　　　    　　    　　    計（名前が１文字の場合にもその",
-        "　　　　　　　｛恵     ┏真     ┏江    字の画数）」",
-        "　　　　　　　　　     ┗紀     ┣利",
+        "　　　　　　　｛恵     ┏真     ┏江    字の画数）」", "　　　　　　　　　     ┗紀     ┣利",
         "　　　　　　　　　    　　     ┗那"}},
       // D (3): the last family character with the first given one, the arrow and the
       // right-hand bracket around the given name.
-      {MethodSum::kD, 3, 3,
-       {"（３）　　　　　長    　長    　長",
-        "　　　　　　　　谷    　谷    　谷",
+      {MethodSum::kD,
+       3,
+       3,
+       {"（３）　　　　　長    　長    　長", "　　　　　　　　谷    　谷    　谷",
         "　　　　　　　 ┏川     ┏川     ┏川    「苗字の１番下の字の画数（苗字",
         "　　　　　　　 ┃←─    ┃←─    ┃←─   が１字の場合は、その字の画数）",
         "　　　　　　　 ┗恵┨    ┗真┓    ┗江┓   に名前の１番目の字の画数を加え",
@@ -94,11 +90,12 @@ TEST(ChoiceDiagram, MarksTheCharactersEachChoiceAddsUp) {
 }
 
 TEST(ChoiceDiagram, ColumnsAndWordingStayAlignedWhateverTheFamilyLength) {
-  for (auto [sum, choices] : {std::pair{MethodSum::kA, 2}, {MethodSum::kC, 2}, {MethodSum::kD, 3}}) {
+  for (auto [sum, choices] :
+       {std::pair{MethodSum::kA, 2}, {MethodSum::kC, 2}, {MethodSum::kD, 3}}) {
     for (int choice = 1; choice <= choices; ++choice) {
       for (int length = 1; length <= 3; ++length) {
-        SCOPED_TRACE(testing::Message() << "sum " << static_cast<int>(sum) << " choice "
-                                        << choice << " family " << length);
+        SCOPED_TRACE(testing::Message() << "sum " << static_cast<int>(sum) << " choice " << choice
+                                        << " family " << length);
         const std::vector<std::string> lines = Diagram(sum, choice, length);
         ASSERT_EQ(lines.size(), sum == MethodSum::kA ? 6u : 7u);
         // The first given character of every column, and the last family character
@@ -166,7 +163,8 @@ TEST(MethodDialog, EveryChoiceIsSavedAndTheMethodsScreenFollowsTheSettings) {
   EXPECT_NE(reads[2].find("　＜１＞　総格"), std::string::npos) << reads[2];
   EXPECT_EQ(reads[2].find("《１》"), std::string::npos);
   // The choices of sum C fill the screen exactly; nothing scrolled away.
-  EXPECT_EQ(rows(3)[1], "（１） 「苗字の前半の字（苗字が１字の場合はその字、２字の場合は１番目の字");
+  EXPECT_EQ(rows(3)[1],
+            "（１） 「苗字の前半の字（苗字が１字の場合はその字、２字の場合は１番目の字");
   EXPECT_EQ(rows(3)[24], "　　　　計算方法はどれを選びますか。上の括弧内の番号で選んで下さい。");
   // The choices of sum D start with the diagram of choice 1.
   EXPECT_EQ(rows(5)[0], "（１）");

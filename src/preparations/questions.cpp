@@ -22,7 +22,8 @@ int AskInt16(Console& console, const Settings& settings, std::string_view prompt
     const int colour = console.screen().colour();
     if (const std::optional<int> n = AsInt16(console.AskNumber(prompt))) return *n;
     console.SetColour(p.Notice());
-    console.PrintLine("その数は入れられません。－３２７６８から３２７６７までの整数を入れて下さい。");
+    console.PrintLine(
+        "その数は入れられません。－３２７６８から３２７６７までの整数を入れて下さい。");
     console.SetColour(colour);
     ShortPause(console, settings.display.displaySpeed);
   }

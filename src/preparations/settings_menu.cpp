@@ -118,7 +118,8 @@ double ShowOverview(Console& console, Settings& settings) {
   console.SetColour(p.Question());
   console.PrintLine("まで）を入れてリターンして下さい。");
   console.SetColour(p.Intro());
-  const double answer = console.AskNumber("変更するものがなければ何も打たないでリターンして下さい。");
+  const double answer =
+      console.AskNumber("変更するものがなければ何も打たないでリターンして下さい。");
   console.SetColour(p.Normal());
   return answer;
 }
@@ -157,7 +158,8 @@ void DictionaryDialog(Console& console, Settings& settings) {
     console.PrintLine();
     if (c.dictionaryCount <= 1) break;
 
-    console.PrintLine("現在、次の" + Console::NumberText(c.dictionaryCount) + "つの辞書があります。");
+    console.PrintLine("現在、次の" + Console::NumberText(c.dictionaryCount) +
+                      "つの辞書があります。");
     // The names are those read at the start; only as many as both lists hold are offered.
     const int offered =
         std::min(c.dictionaryCount, static_cast<int>(settings.dictionaryList.size()));
@@ -223,7 +225,8 @@ void DictionaryDialog(Console& console, Settings& settings) {
       console.PrintLine("選択に応じて１から４までの数字を打って下さい。");
       WaitForKey(console, settings.display.colourMode);
       console.ClearWindow();
-      if (c.dictionaryCount > 1) console.PrintLine("辞書の種類は「" + c.dictionaryName + "」です。");
+      if (c.dictionaryCount > 1)
+        console.PrintLine("辞書の種類は「" + c.dictionaryName + "」です。");
       clear = false;  // the line above stays readable
       continue;
     }
@@ -253,7 +256,8 @@ void ReductionDialog(Console& console, Settings& settings) {
   console.SetColour(p.Question());
   console.PrintLine("新しい還元数をキーボード上の数字キーで入れて下さい。");
   console.SetColour(p.Intro());
-  const int answer = AskInt16(console, settings, "何も打たないでリターンすると還元数は今のままです。");
+  const int answer =
+      AskInt16(console, settings, "何も打たないでリターンすると還元数は今のままです。");
   console.SetColour(p.Normal());
   if (answer != 0) c.reductionNumber = answer;
   SaveConditions(settings.sex, c);
