@@ -45,8 +45,8 @@ TEST(CandidateMenus, TheReviewStartedByInstructionRewritesTheTableAndReturnsToTh
   EXPECT_TRUE(header->Contains("《Ａ》総格"));  // diagram 1 for the methods 1, 1, 1
   const auto* list = run.Find("第３候補群に入っている山田家の男の子の名前の候補を紹介いたします。");
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(list->HasRow(
-      "(  1)   山田    真紀    10    9           27     15     12     19   (◎○　　)"));
+  EXPECT_TRUE(
+      list->HasRow("(  1)   山田    真紀    10    9           27     15     12     19   (◎○　　)"));
   EXPECT_TRUE(list->HasRow(
       "(  3)   山田     真     10                18     15     13     10   (　○　　)"));
   EXPECT_NE(run.Find("希望する作業の番号を入れてリターンして下さい。", run.IndexOf("(  3)   山田")),
@@ -61,9 +61,9 @@ TEST(CandidateMenus, TheReviewStartedByInstructionRewritesTheTableAndReturnsToTh
   EXPECT_EQ(lines[3].substr(0, 2), "1,");  // 恵
   EXPECT_EQ(lines[6].substr(0, 2), "2,");  // 利
   EXPECT_EQ(lines[9].substr(0, 2), "3,");  // 真
-  EXPECT_EQ(work.Read("名候補女.DAT"), scenario::ReadWholeFile(
-                                           std::filesystem::path(KM_SOURCE_DIR) / "tests" /
-                                           "fixtures" / "candidates" / "名候補女.DAT"));
+  EXPECT_EQ(work.Read("名候補女.DAT"),
+            scenario::ReadWholeFile(std::filesystem::path(KM_SOURCE_DIR) / "tests" / "fixtures" /
+                                    "candidates" / "名候補女.DAT"));
 }
 
 TEST(CandidateMenus, TheListingShowsTheGroupsAndTheAccountAndWritesNothing) {
@@ -92,9 +92,11 @@ TEST(CandidateMenus, ThePrintoutHandsTheDiagramToKm4AndGoesOnAfterIt) {
   const struct {
     std::string sex, caption, name, groupLine;
   } cases[] = {
-      {"1", "第１図", "男の子", "(  1)   山田    真紀    10    9           27     15     12     19   (◎○　　) "},
+      {"1", "第１図", "男の子",
+       "(  1)   山田    真紀    10    9           27     15     12     19   (◎○　　) "},
       // The girl's table under stroke kind 2 and the methods 2, 2, 2.
-      {"2", "第２図", "女の子", "(  1)   山田    恵那    12    7           27     17     10     19   (◎　　　) "},
+      {"2", "第２図", "女の子",
+       "(  1)   山田    恵那    12    7           27     17     10     19   (◎　　　) "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sex);

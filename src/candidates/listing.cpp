@@ -58,9 +58,10 @@ SelectionAccount ReadSelectionAccount(int sex) {
 std::string MomentText(const std::string& date, const std::string& time) {
   const long long hour = NumberAt(time, 1, 2);
   const bool afternoon = hour > 11;
-  return Console::NumberText(NumberAt(date, 1, 4)) + "年" + Console::NumberText(NumberAt(date, 6, 2)) +
-         "月" + Console::NumberText(NumberAt(date, 9, 2)) + "日" + " " +
-         (afternoon ? "午後" : "午前") + Console::NumberText(afternoon ? hour - 12 : hour) + "時" +
+  return Console::NumberText(NumberAt(date, 1, 4)) + "年" +
+         Console::NumberText(NumberAt(date, 6, 2)) + "月" +
+         Console::NumberText(NumberAt(date, 9, 2)) + "日" + " " + (afternoon ? "午後" : "午前") +
+         Console::NumberText(afternoon ? hour - 12 : hour) + "時" +
          Console::NumberText(NumberAt(time, 4, 2)) + "分";
 }
 
@@ -85,12 +86,14 @@ void ShowSelectionAccount(Console& console, const Settings& settings,
   console.SetColour(p.Value());
   console.PrintLine("までに、");
   console.PrintLine();
-  console.PrintLine("　" + family + "さんが選ばれた「読み」あるいは字の画数の組み合わせから、合計して");
+  console.PrintLine("　" + family +
+                    "さんが選ばれた「読み」あるいは字の画数の組み合わせから、合計して");
   console.SetColour(p.Heading());
   console.PrintLine(" " + Console::UsingText("###,###,###,###", account.possibleNames));
   console.SetColour(p.Value());
   console.PrintLine("の数の名前の候補が出ました。");
-  console.PrintLine("  また、それらの組み合わせの中で" + family + "さんが選ばれた文字による組み合わせでは");
+  console.PrintLine("  また、それらの組み合わせの中で" + family +
+                    "さんが選ばれた文字による組み合わせでは");
   console.SetColour(p.Heading());
   console.PrintLine(" " + Console::UsingText("###,###,###,###", account.formedNames));
   console.SetColour(p.Value());
@@ -104,7 +107,9 @@ void ShowSelectionAccount(Console& console, const Settings& settings,
   console.PrintLine();
   console.SetColour(p.Normal());
   console.PrintLine(
-      "  候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に整理してください。");
+      "  "
+      "候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に整理してく"
+      "ださい。");
 }
 
 void ListCandidates(Console& console, Settings& settings, const ConditionTable& table) {

@@ -113,9 +113,9 @@ TEST_F(ListingTest, GroupsThreeToOneUnderTheCurrentStrokeKindThenTheAccount) {
   ASSERT_EQ(s.reads.size(), 4u);  // eighteen names take no page break
 
   EXPECT_EQ(Rows(s.reads[0], 1, 3),
-            (std::vector<std::string>{"第３候補群に入っている男の子の名前の候補を紹介します。",
-                                      " 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  総格 人格 外格 地格    評  価",
-                                      ""}));
+            (std::vector<std::string>{
+                "第３候補群に入っている男の子の名前の候補を紹介します。",
+                " 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  総格 人格 外格 地格    評  価", ""}));
   EXPECT_NE(s.reads[0].find("( 18)   山田    一二    18    2"), std::string::npos);
   EXPECT_NE(s.reads[0].find("第３候補群の名はこれで全てです。"), std::string::npos);
   EXPECT_EQ(Rows(s.reads[1], 1, 3),
@@ -158,9 +158,10 @@ TEST_F(ListingTest, ThePageBreakComesBeforeTheNineteenthNameAndNineHundredCloses
   const test::Script& s = *console.script;
   ASSERT_EQ(s.reads.size(), 1u);
   EXPECT_NE(s.reads[0].find("( 18)"), std::string::npos);
-  EXPECT_NE(test::Script::Flat(s.reads[0])
-                .find("次があります。次を見るならそのままリターン、ここで作業をお開きにするなら900を"),
-            std::string::npos);
+  EXPECT_NE(
+      test::Script::Flat(s.reads[0])
+          .find("次があります。次を見るならそのままリターン、ここで作業をお開きにするなら900を"),
+      std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("作業をお開きにします。"));
   EXPECT_FALSE(s.ShownAtPause("候補表に入っている候補の紹介を終わります。"));
 
@@ -181,7 +182,10 @@ TEST_F(ListingTest, AnEmptyTableReportsEveryGroupAndATotalOfNothing) {
   const test::Script& s = *console.script;
   ASSERT_EQ(s.reads.size(), 4u);
   for (int g = 0; g < 3; ++g) {
-    EXPECT_NE(s.reads[g].find("第" + std::string(g == 0 ? "３" : g == 1 ? "２" : "１") +
+    EXPECT_NE(s.reads[g].find("第" +
+                              std::string(g == 0   ? "３"
+                                          : g == 1 ? "２"
+                                                   : "１") +
                               "候補群に入っている名前はありません。"),
               std::string::npos);
   }

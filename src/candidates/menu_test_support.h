@@ -138,7 +138,8 @@ inline std::vector<std::string> TableNames(int sex) {
 // The dictionary of the settings: its header names the sums 総格, 人格, 外格, 地格.
 inline void WriteDictionary() {
   DictionaryWriter writer(std::string(kDictionaryName) + ".DAT");
-  const char* const header[] = {"総格", "人格", "外格", "地格", "画数一", "画数二", "画数三", "画数四"};
+  const char* const header[] = {"総格",   "人格",   "外格",   "地格",
+                                "画数一", "画数二", "画数三", "画数四"};
   for (const char* name : header) writer.WriteEntry(KanjiEntry{name, {}, {}, ""});
   writer.Close();
 }

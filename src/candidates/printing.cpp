@@ -43,8 +43,8 @@ void PrintGroup(Console& console, const Settings& settings, const ConditionTable
     if (groupCount == 1) {
       const auto& n = settings.sumNames;
       console.PrinterLine();
-      console.PrinterLine(" 番号   ＜姓＞ ＜名＞    名１  名２  名３   " + n[0] + "  " + n[1] + "  " +
-                          n[2] + "  " + n[3] + "    評  価");
+      console.PrinterLine(" 番号   ＜姓＞ ＜名＞    名１  名２  名３   " + n[0] + "  " + n[1] +
+                          "  " + n[2] + "  " + n[3] + "    評  価");
       console.PrinterLine();
     }
     console.PrinterText(NameLineText(v));
@@ -100,12 +100,15 @@ void PrintSelectionAccount(Console& console, const Settings& settings,
                       "さんが選ばれた文字による組み合わせでは");
   console.PrinterLine(" " + Console::UsingText("###,###,###,###", account.formedNames));
   console.PrinterLine("の数の名前の候補が出ました。");
-  console.PrinterLine("  それらの中から" + family +
-                      "さんの選ばれた名前の候補がご覧のように現在、候補表に第１群から第３群まで合わせて" +
-                      " " + TotalText(total) + "入っています。");
+  console.PrinterLine(
+      "  それらの中から" + family +
+      "さんの選ばれた名前の候補がご覧のように現在、候補表に第１群から第３群まで合わせて" + " " +
+      TotalText(total) + "入っています。");
   console.PrinterLine();
   console.PrinterLine(
-      "  候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に整理してください。");
+      "  "
+      "候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に整理してく"
+      "ださい。");
 }
 
 void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUse,
@@ -127,8 +130,9 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
   console.PrinterLine();
   console.PrinterLine("画数条件表は「" + settings.conditions.conditionTableName + "」です。");
   console.PrinterLine();
-  console.PrinterLine("画数種類は" + settings.conditions.strokeKindName +
-                      "ですが、辞書もこの画数種類で示される画数も名前を選択された時点でのものです。");
+  console.PrinterLine(
+      "画数種類は" + settings.conditions.strokeKindName +
+      "ですが、辞書もこの画数種類で示される画数も名前を選択された時点でのものです。");
   int total = 0;
   for (int g = 3; g >= 1; --g) PrintGroup(console, settings, table, g, total);
   console.ClearWindow();

@@ -27,8 +27,8 @@ std::string TrimRight(std::string s) {
 }
 
 TEST(Printing, TheNameLineIsLaidOutAsOnTheScreen) {
-  const std::array<std::array<std::string, 3>, 3> families = {{
-      {"林", "", ""}, {"山", "田", ""}, {"長", "谷", "川"}}};
+  const std::array<std::array<std::string, 3>, 3> families = {
+      {{"林", "", ""}, {"山", "田", ""}, {"長", "谷", "川"}}};
   for (int f = 0; f < 3; ++f) {
     for (int n = 1; n <= 3; ++n) {
       SCOPED_TRACE(std::to_string(f) + " " + std::to_string(n));
@@ -55,8 +55,8 @@ class PrintingTest : public ::testing::Test {
     std::string aa(4, '\0');
     PutInt16(aa, 0, 22);
     PutBytes("AA1.RND", aa);
-    test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
-                         Name(3, {Kanji("光", 6, 6)})});
+    test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}),
+                         Name(1, {Kanji("愛", 13, 13)}), Name(3, {Kanji("光", 6, 6)})});
   }
   WorkDirForTest dir_;
 };
@@ -89,7 +89,8 @@ TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) 
                 "",
                 "画数条件表は「テスト用」です。",
                 "",
-                "画数種類は画数一ですが、辞書もこの画数種類で示される画数も名前を選択された時点でのものです。",
+                "画数種類は画数一ですが、辞書もこの画数種類で示される画数も名前を選択された時点での"
+                "ものです。",
                 "",
                 "第３候補群に入っている男の子の名前です。",
                 "",
@@ -122,15 +123,20 @@ TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) 
                 "",
                 "  男の子の名前について山田さんが最初に名前の候補を選択された",
                 " 0 年 0 月 0 日 午前 0 時 0 分から、最後に名前の候補を選択された",
-                " 0 年 0 月 0 日 午前 0 時 0 分までに、山田さんが選ばれた「読み」あるいは字の画数の組み合わせから、合計して",
+                " 0 年 0 月 0 日 午前 0 時 0 "
+                "分までに、山田さんが選ばれた「読み」あるいは字の画数の組み合わせから、合計して",
                 "               0",
                 "の数の名前の候補が出ました。",
                 "  また、それらの組み合わせの中で山田さんが選ばれた文字による組み合わせでは",
                 "               0",
                 "の数の名前の候補が出ました。",
-                "  それらの中から山田さんの選ばれた名前の候補がご覧のように現在、候補表に第１群から第３群まで合わせて  3 つ入っています。",
+                "  "
+                "それらの中から山田さんの選ばれた名前の候補がご覧のように現在、候補表に第１群から第"
+                "３群まで合わせて  3 つ入っています。",
                 "",
-                "  候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に整理してください。",
+                "  "
+                "候補表には最大300までの名前しか登録できませんので、より良い名前の候補が入った度に"
+                "整理してください。",
             }));
 }
 

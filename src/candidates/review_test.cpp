@@ -58,9 +58,10 @@ class ReviewTest : public ::testing::Test {
 };
 
 TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlone) {
-  test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
-                       Name(3, {Kanji("光", 6, 6)}), Name(3, {Kanji("真", 10, 10), Kanji("一", 1, 1)}),
-                       Name(2, {Kanji("恵", 10, 12)})});
+  test::WriteTable(1,
+                   {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
+                    Name(3, {Kanji("光", 6, 6)}), Name(3, {Kanji("真", 10, 10), Kanji("一", 1, 1)}),
+                    Name(2, {Kanji("恵", 10, 12)})});
   const test::Script s = Review({"3", "", "1", "4", "", "2"});
 
   EXPECT_EQ(TableNames(1), (std::vector<std::string>{"1由紀", "1愛", "3真一", "2恵"}));
@@ -84,10 +85,12 @@ TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlo
             std::string::npos);
   EXPECT_NE(second.find(std::string(13, ' ') + "ｱ  ｲ        ｶ"), std::string::npos);
   EXPECT_NE(second.find("  ＜備考＞<常用漢字> "), std::string::npos);
-  EXPECT_NE(second.find("第３候補群に入っているこの名前を第１候補群または第２候補群に移し変えますか。"),
-            std::string::npos);
+  EXPECT_NE(
+      second.find("第３候補群に入っているこの名前を第１候補群または第２候補群に移し変えますか。"),
+      std::string::npos);
   EXPECT_NE(second.find("前の名前候補の検討をやり直したい場合は5を打って"), std::string::npos);
-  EXPECT_NE(second.find("作業をお開きにするなら900を打ってリターンしてください。"), std::string::npos);
+  EXPECT_NE(second.find("作業をお開きにするなら900を打ってリターンしてください。"),
+            std::string::npos);
   // The first name has no name before it.
   EXPECT_EQ(test::Script::Flat(s.reads[2]).find("5を打って"), std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("候補表の名前の検討を終わります。"));
@@ -97,13 +100,13 @@ TEST_F(ReviewTest, TheDecisionBeforeIsTakenBackAndTheLastOneAtTheEnd) {
   test::WriteTable(2, {Name(3, {Kanji("一", 1, 1)}), Name(3, {Kanji("二", 2, 2)}),
                        Name(3, {Kanji("三", 3, 3)})});
   auto console = MakeConsole({"3", "",
-                              "1",             // 一 to group 1
-                              "5",             // at 二: back to 一
-                              "5", "7", "2",   // 一: refused, asked again, to group 2
-                              "4",             // 二 removed
-                              "5", "",         // at 三: back to 二, which stays removed
-                              "",              // 三 stays
-                              "5", "1"});      // the end screen: back to 三, to group 1
+                              "1",            // 一 to group 1
+                              "5",            // at 二: back to 一
+                              "5", "7", "2",  // 一: refused, asked again, to group 2
+                              "4",            // 二 removed
+                              "5", "",        // at 三: back to 二, which stays removed
+                              "",             // 三 stays
+                              "5", "1"});     // the end screen: back to 三, to group 1
   Settings settings = test::MakeSettings();
   settings.sex = 2;
   ReviewCandidates(*console, settings, ConditionTable());
@@ -123,8 +126,9 @@ TEST_F(ReviewTest, TheDecisionBeforeIsTakenBackAndTheLastOneAtTheEnd) {
   EXPECT_NE(again.find("(  2)   山田     二"), std::string::npos);
   EXPECT_EQ(again.find("5を打って"), std::string::npos);
   EXPECT_NE(test::Script::Flat(s.reads[8]).find("5を打って"), std::string::npos);
-  EXPECT_NE(test::Script::Flat(s.reads[11]).find("第３候補群に入っている名前の再検討を終わります。"),
-            std::string::npos);
+  EXPECT_NE(
+      test::Script::Flat(s.reads[11]).find("第３候補群に入っている名前の再検討を終わります。"),
+      std::string::npos);
   EXPECT_NE(test::Script::Flat(s.reads[12]).find("(  3)   山田     三"), std::string::npos);
 }
 
@@ -177,16 +181,17 @@ TEST_F(ReviewTest, SevenHundredEndsTheListButNotTheDecisions) {
 
 TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
   const std::string longNote = ">" + std::string(330, 'x');  // 5 lines
-  test::WriteTable(1, {Name(3, {Kanji("一", 1, 1, longNote), Kanji("二", 2, 2, "｣短い備考"),
-                                Kanji("三", 3, 3)}),
-                       Name(3, {Kanji("四", 4, 4)})});
+  test::WriteTable(
+      1, {Name(3, {Kanji("一", 1, 1, longNote), Kanji("二", 2, 2, "｣短い備考"), Kanji("三", 3, 3)}),
+          Name(3, {Kanji("四", 4, 4)})});
   const test::Script s = Review({"3", "", "", "", "5", "", "", "", "2"});
   EXPECT_EQ(TableNames(1), (std::vector<std::string>{"3一二三", "3四"}));
 
   // The note on a screen of its own, slowly, one pause a character.
   const std::string first = test::Script::Flat(s.reads[2]);
-  EXPECT_NE(first.find("！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。"),
-            std::string::npos);
+  EXPECT_NE(
+      first.find("！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。"),
+      std::string::npos);
   EXPECT_NE(first.find("  ＜備考＞<常用漢字> xxxx"), std::string::npos);
   EXPECT_EQ(first.find("【二】"), std::string::npos);
   EXPECT_GE(s.pausesAtRead[2] - s.pausesAtRead[1], 330);
@@ -200,8 +205,9 @@ TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
   const std::string redo = test::Script::Flat(s.reads[5]);
   EXPECT_NE(redo.find("＜！この字の備考は長いので、画面構成上、次の画面では消えてしまいます。"),
             std::string::npos);
-  EXPECT_NE(test::Script::Flat(s.reads[6]).find("＜この字には備考がありますが、既に表示しました。＞"),
-            std::string::npos);
+  EXPECT_NE(
+      test::Script::Flat(s.reads[6]).find("＜この字には備考がありますが、既に表示しました。＞"),
+      std::string::npos);
 }
 
 }  // namespace
