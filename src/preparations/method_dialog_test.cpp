@@ -104,11 +104,15 @@ TEST(ChoiceDiagram, ColumnsAndWordingStayAlignedWhateverTheFamilyLength) {
         EXPECT_EQ(ColumnOf(lines[4], "恵"), 17);
         EXPECT_EQ(ColumnOf(lines[4], "真"), 25);
         EXPECT_EQ(ColumnOf(lines[2], last), 17);
-        if (sum != MethodSum::kA) EXPECT_EQ(ColumnOf(lines[4], "江"), 33);
+        if (sum != MethodSum::kA) {
+          EXPECT_EQ(ColumnOf(lines[4], "江"), 33);
+        }
         if (sum == MethodSum::kD) {
           for (int r = 2; r < 7; ++r) {
             const std::size_t at = lines[r].find("「");
-            if (r == 2) ASSERT_NE(at, std::string::npos);
+            if (r == 2) {
+              ASSERT_NE(at, std::string::npos);
+            }
             if (at != std::string::npos) {
               int column = 1;
               for (const std::string& ch : Characters(lines[r].substr(0, at))) {
