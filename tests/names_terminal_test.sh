@@ -5,10 +5,12 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/names"
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
+# A server of its own: sizes and sessions of other tmux users never reach the test.
+tmux() { command tmux -L "km_test_$$" -f /dev/null "$@"; }
 command -v iconv >/dev/null || { echo "iconv is missing"; exit 1; }
 dir=$(mktemp -d)
 session="km_names_$$"
-trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$dir"' EXIT
+trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp -r "$fixture" "$dir/work"
 printf '0\r\n' > "$dir/work/SIJI.DAT"  # start at the main menu
 tmux new-session -d -s "$session" -x 80 -y 25 \

@@ -5,9 +5,11 @@ set -euo pipefail
 bin=$1
 fixture=$2
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
+# A server of its own: sizes and sessions of other tmux users never reach the test.
+tmux() { command tmux -L "km_test_$$" -f /dev/null "$@"; }
 dir=$(mktemp -d)
 session="km_e2e_$$"
-trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$dir"' EXIT
+trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp -r "$fixture" "$dir/work"
 tmux new-session -d -s "$session" -x 80 -y 25 \
   "cd '$dir/work' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' '$bin/KM'; echo \"EXIT=\$?\" > '$dir/status'; sleep 5"
