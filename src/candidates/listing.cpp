@@ -12,14 +12,6 @@
 namespace km {
 namespace {
 
-// The statistics record: its length and the offsets and widths of its fields.
-constexpr std::size_t kRecordLength = 44;
-constexpr std::size_t kFirstDate = 0, kFirstTime = 10, kLastDate = 18, kLastTime = 28;
-constexpr std::size_t kDateWidth = 10, kTimeWidth = 8;
-constexpr std::size_t kPossibleTotal = 36, kFormedTotal = 40;
-
-std::string StatisticsFileOf(int sex) { return sex == 1 ? "KRK1.RND" : "KRK2.RND"; }
-
 // The number at the start of the characters start..start+count-1 (from 1), as a number
 // is read from a text: blanks before it are passed over, anything else ends it.
 long long NumberAt(const std::string& text, std::size_t start, std::size_t count) {
@@ -34,26 +26,6 @@ long long NumberAt(const std::string& text, std::size_t start, std::size_t count
 }
 
 }  // namespace
-
-SelectionAccount ReadSelectionAccount(int sex) {
-  SelectionAccount a;
-  const std::string file = StatisticsFileOf(sex);
-  if (!FileExists(file)) return a;
-  std::string record = ReadFileBytes(file).substr(0, kRecordLength);
-  record.resize(kRecordLength, '\0');
-  // A first byte of 0 marks a date never set.
-  if (record[kFirstDate] != '\0') {
-    a.firstDate = GetText(record, kFirstDate, kDateWidth);
-    a.firstTime = GetText(record, kFirstTime, kTimeWidth);
-  }
-  if (record[kLastDate] != '\0') {
-    a.lastDate = GetText(record, kLastDate, kDateWidth);
-    a.lastTime = GetText(record, kLastTime, kTimeWidth);
-  }
-  a.possibleNames = GetInt32(record, kPossibleTotal);
-  a.formedNames = GetInt32(record, kFormedTotal);
-  return a;
-}
 
 std::string MomentText(const std::string& date, const std::string& time) {
   const long long hour = NumberAt(time, 1, 2);
@@ -163,7 +135,7 @@ void ListCandidates(Console& console, Settings& settings, const ConditionTable& 
   console.PrintLine();
   console.PrintLine();
   console.PrintLine("候補表に入っている候補の紹介を終わります。");
-  ShowSelectionAccount(console, settings, ReadSelectionAccount(settings.sex), total);
+  ShowSelectionAccount(console, settings, ReadStatistics(settings.sex), total);
   WaitForKey(console, p.m);
 }
 

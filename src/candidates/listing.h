@@ -7,26 +7,14 @@
 #include <string>
 
 #include "console/console.h"
+#include "candidates/statistics.h"
 #include "evaluation/condition_table.h"
 #include "settings/settings.h"
 
 namespace km {
 
-// What the account tells: when names were first and last taken up, and the two totals
-// of the naming statistics.
-struct SelectionAccount {
-  std::string firstDate;  // "YYYY/MM/DD" as the clock gave it; empty while never set
-  std::string firstTime;  // "HH:MM:SS"
-  std::string lastDate;
-  std::string lastTime;
-  int32_t possibleNames = 0;
-  int32_t formedNames = 0;
-};
-
-// Record 1 of the sex's statistics file (44 bytes: first date 0-9, first time 10-17, last
-// date 18-27, last time 28-35, the totals as 32-bit little-endian integers at 36 and 40).
-// A missing file, or a short one, reads as zeros; the file is never created here.
-SelectionAccount ReadSelectionAccount(int sex);
+// What the account tells: the naming statistics of the sex.
+using SelectionAccount = NamingStatistics;
 
 // A moment of the account: " 2026 年 12 月 20 日 午前 9 時 5 分".  Each part is taken as a
 // number from its characters (the year 1-4, the month 6-7, the day 9-10, the hour 1-2, the

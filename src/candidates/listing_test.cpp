@@ -60,7 +60,7 @@ TEST(SelectionAccount, MomentsAndTotals) {
 
 TEST(SelectionAccount, ReadsRecordOneAndNeverCreatesTheFile) {
   WorkDirForTest dir;
-  const SelectionAccount none = ReadSelectionAccount(1);
+  const SelectionAccount none = ReadStatistics(1);
   EXPECT_EQ(none.firstDate, "");
   EXPECT_EQ(none.possibleNames, 0);
   EXPECT_FALSE(FileExists("KRK1.RND"));
@@ -68,18 +68,18 @@ TEST(SelectionAccount, ReadsRecordOneAndNeverCreatesTheFile) {
   test::WriteDictionary();  // unrelated files stay as they are
   PutBytes("KRK2.RND",
            StatisticsRecord("2026/03/04 08:09:10", "2026/05/06 21:22:23", 123456789, -1));
-  const SelectionAccount a = ReadSelectionAccount(2);
+  const SelectionAccount a = ReadStatistics(2);
   EXPECT_EQ(a.firstDate, "2026/03/04");
   EXPECT_EQ(a.firstTime, "08:09:10");
   EXPECT_EQ(a.lastDate, "2026/05/06");
   EXPECT_EQ(a.lastTime, "21:22:23");
   EXPECT_EQ(a.possibleNames, 123456789);
   EXPECT_EQ(a.formedNames, -1);
-  EXPECT_EQ(ReadSelectionAccount(1).lastDate, "");  // the boy's file is another one
+  EXPECT_EQ(ReadStatistics(1).lastDate, "");  // the boy's file is another one
 
   // A short file: what is missing reads as zeros.
   PutBytes("KRK1.RND", StatisticsRecord("2026/03/04 08:09:10", "", 0, 0).substr(0, 15));
-  const SelectionAccount cut = ReadSelectionAccount(1);
+  const SelectionAccount cut = ReadStatistics(1);
   EXPECT_EQ(cut.firstDate, "2026/03/04");
   EXPECT_EQ(cut.firstTime, "08:09");
   EXPECT_EQ(cut.lastDate, "");

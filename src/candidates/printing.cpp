@@ -140,7 +140,7 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
   console.PrintLine();
   console.PrintLine();
   console.PrintLine("候補表に入っている候補の印刷を終わります。");
-  PrintSelectionAccount(console, settings, ReadSelectionAccount(settings.sex), total);
+  PrintSelectionAccount(console, settings, ReadStatistics(settings.sex), total);
   WaitForKey(console, m);
 }
 

@@ -10,7 +10,7 @@
 #include "naming/combination_list.h"
 #include "naming/menu2.h"
 #include "naming/names.h"
-#include "naming/statistics.h"
+#include "candidates/statistics.h"
 
 namespace km {
 

@@ -4,7 +4,7 @@
 
 #include "dictionary/note_field.h"
 #include "naming/naming_test_support.h"
-#include "naming/statistics.h"
+#include "candidates/statistics.h"
 
 namespace km {
 namespace {

@@ -11,7 +11,7 @@
 #include "naming/combination_list.h"
 #include "naming/menu2.h"
 #include "naming/registration.h"
-#include "naming/statistics.h"
+#include "candidates/statistics.h"
 
 namespace km {
 

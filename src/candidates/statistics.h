@@ -24,7 +24,8 @@ struct NamingStatistics {
   int32_t formedNames = 0;    // names formed from the kept kanji
 };
 
-// Record 1 of the sex's file; a missing or empty file gives zeros and empty texts.
+// Record 1 of the sex's file; a missing or empty file gives zeros and empty texts, and a
+// missing file is not created.
 NamingStatistics ReadStatistics(int sex);
 
 enum class StatisticsTotal { kPossibleNames, kFormedNames };

@@ -1,4 +1,4 @@
-#include "naming/statistics.h"
+#include "candidates/statistics.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,8 +25,9 @@ int32_t AddCapped(int32_t total, int64_t amount) {
 std::string StatisticsFile(int sex) { return sex == 1 ? "KRK1.RND" : "KRK2.RND"; }
 
 NamingStatistics ReadStatistics(int sex) {
-  const std::string record = RecordFile(StatisticsFile(sex), kStatisticsRecordLength).Read(1);
   NamingStatistics s;
+  if (!FileExists(StatisticsFile(sex))) return s;  // reading never creates the file
+  const std::string record = RecordFile(StatisticsFile(sex), kStatisticsRecordLength).Read(1);
   // A first byte of 0 marks dates never set (a record never written reads as zeros).
   if (record[kFirstDate] != '\0') {
     s.firstDate = GetText(record, kFirstDate, kDateWidth);

@@ -1,26 +1,32 @@
-#include "naming/statistics.h"
+#include "candidates/statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "console/files.h"
-#include "naming/naming_test_support.h"
+#include "dictionary/test_support.h"
 
 namespace km {
 namespace {
 
-using test::FileBytes;
-using test::ScriptedConsole;
-using test::TempWorkDir;
+using TempWorkDir = WorkDirForTest;
 
-TEST(Statistics, AMissingFileReadsAsZerosAndBlanks) {
+std::unique_ptr<Console> ScriptedConsole(const std::vector<std::string>&,
+                                         const std::string& clock = "2026-12-20 10:00:00") {
+  Console::Options options;
+  options.clock = clock;
+  return Console::Scripted("", options);
+}
+
+TEST(Statistics, AMissingFileReadsAsZerosAndBlanksAndIsNotCreated) {
   TempWorkDir dir;
   const NamingStatistics s = ReadStatistics(1);
   EXPECT_EQ(s.firstDate, "");
   EXPECT_EQ(s.lastTime, "");
   EXPECT_EQ(s.possibleNames, 0);
   EXPECT_EQ(s.formedNames, 0);
+  EXPECT_FALSE(FileExists("KRK1.RND"));  // listing the figures writes nothing
 }
 
 TEST(Statistics, OnlyThePossibleNamesUpdateSetsTheFirstDateAndTime) {
@@ -47,7 +53,7 @@ TEST(Statistics, OnlyThePossibleNamesUpdateSetsTheFirstDateAndTime) {
   EXPECT_EQ(s.formedNames, 6);
 
   // One record of 44 bytes: the texts at their places, the totals little-endian.
-  const std::string bytes = FileBytes("KRK1.RND");
+  const std::string bytes = GetBytes("KRK1.RND");
   ASSERT_EQ(bytes.size(), 44u);
   EXPECT_EQ(bytes.substr(0, 18), "2026/02/0309:10:11");
   EXPECT_EQ(bytes.substr(18, 18), "2026/03/0515:16:17");
