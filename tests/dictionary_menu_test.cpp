@@ -1,0 +1,191 @@
+// Scenario tests of menu 7 in KM4: the real program in a work directory made from
+// tests/fixtures/dictionary_menu (KM4 started with the instruction 7; the dictionary in use
+// 小辞典 with seven kanji, the own dictionary 自分辞書 a copy of it under other stroke-kind
+// names, and 副辞典 with one kanji).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/codec.h"
+#include "console/files.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/maintenance.h"
+#include "scenario.h"
+
+namespace km {
+namespace {
+
+using scenario::Lines;
+using scenario::RunProgram;
+using scenario::WorkDir;
+
+const std::vector<std::string> kBoy = {"山田", "2", "1"};
+constexpr char kMainMenu[] = "希望する作業の番号を入れてリターンして下さい。";
+constexpr char kMaintenanceMenu[] = "希望する作業のメニュー番号を入れて下さい。";
+constexpr char kDictionary[] = "小辞典.DAT";
+constexpr char kOwn[] = "自分辞書.DAT";
+
+std::string Text(const WorkDir& work, const std::string& name) {
+  return SjisToUtf8(work.Read(name));
+}
+
+// The records of a dictionary file of the work directory, as its lines.
+std::vector<std::string> Records(const WorkDir& work, const std::string& name) {
+  std::vector<std::string> lines;
+  const std::string text = Text(work, name);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// The kanji of the records after the header.
+std::vector<std::string> Kanji(const WorkDir& work, const std::string& name) {
+  std::vector<std::string> kanji;
+  const std::vector<std::string> records = Records(work, name);
+  for (std::size_t i = kHeaderRecordCount; i < records.size(); ++i) {
+    kanji.push_back(records[i].substr(1, records[i].find('"', 1) - 1));
+  }
+  return kanji;
+}
+
+// The k-th kanji (from 0) of the first level of JIS X 0208.
+std::string NthKanji(int k) {
+  const int lead = 0x89 + k / 188;
+  int trail = k % 188 + 0x40;
+  if (trail >= 0x7F) ++trail;
+  return SjisToUtf8(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+}
+
+// The dictionary in use replaced by the fixture's header and the entries.
+void WriteDictionary(const WorkDir& work, const std::vector<KanjiEntry>& entries) {
+  std::vector<std::string> lines = Records(work, kDictionary);
+  lines.resize(kHeaderRecordCount);
+  for (const KanjiEntry& e : entries) lines.push_back(EntryLine(e));
+  work.Write(kDictionary, EncodeLines(lines));
+}
+
+KanjiEntry Kanji(const std::string& kanji, int strokes, const std::string& note = ">") {
+  KanjiEntry e;
+  e.kanji = kanji;
+  e.strokes = {strokes, strokes, strokes, strokes};
+  e.readings[0] = "ｱ";
+  e.noteField = note;
+  return e;
+}
+
+TEST(DictionaryMenuScenario, LeavingTheWorkContentMenuWritesNothing) {
+  WorkDir work("dictionary_menu");
+  const std::string before = work.Read(kDictionary);
+  const auto run = RunProgram(work, "KM4", kBoy, Lines({"1", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  ASSERT_GE(run.screens.size(), 4u);
+  // The names of the stroke kinds are the own dictionary's; the kind in use the settings'.
+  EXPECT_TRUE(run.screens[0].Contains("辞書の画数種類は「普通の画数」になっています。"));
+  EXPECT_TRUE(run.screens[1].Contains("10画   3"));
+  EXPECT_TRUE(run.screens[1].Contains("登録されている字の数は全部で 7 になります。"));
+  EXPECT_TRUE(run.screens[2].Joined().find("この前のメニューに戻ります。") != std::string::npos);
+  EXPECT_TRUE(run.screens[3].Contains(kMaintenanceMenu));
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+  EXPECT_EQ(work.Read(kDictionary), before);
+  EXPECT_FALSE(std::filesystem::exists(work / "SUB.DAT"));
+}
+
+TEST(DictionaryMenuScenario, CorrectionsAndDeletionsReachTheFileWhenTheEditingEnds) {
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1", "", "1",
+                                     "真\"",                      // refused: a double quote
+                                     "真", "1", "ｼﾝｼﾞ", "",       // reading 1 corrected, kept
+                                     "真", "2", "ﾏｺﾄ", "",        // again: the corrected entry
+                                     "紀", "9",                   // deleted
+                                     "紀", "",                    // no longer found; not added
+                                     "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(run.Count("「\"」（二重引用符）は辞書に書けません。"), 1u);
+  // The second lookup shows the buffer's entry, with the first correction.
+  const std::size_t second =
+      run.IndexOf("その字のデータは次のようになっています。", run.IndexOf("ただ今の入力の結果"));
+  ASSERT_LT(second, run.screens.size());
+  EXPECT_TRUE(run.screens[second].Contains("【真】   10 10 10 10      ｼﾝｼﾞ　ﾏ　"));
+  EXPECT_NE(run.Find("「紀」　この字は辞書に登録されていません。"), nullptr);
+  EXPECT_EQ(Kanji(work, kDictionary),
+            (std::vector<std::string>{"山", "恵", "真", "桃", "那", "利"}));
+  EXPECT_EQ(Records(work, kDictionary)[10], "\"真\",10,10,10,10,\"ｼﾝｼﾞ\",\"ﾏｺﾄ\",\"\",\"\",\"\",\"\",\">\"");
+  EXPECT_EQ(work.Read("SUB.DAT"), work.Read(kDictionary));
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+}
+
+TEST(DictionaryMenuScenario, ConfirmedCorrectionsAreWrittenWhenTheInputEnds) {
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(work, "KM4", kBoy, Lines({"1", "", "1", "那", "9"}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(Kanji(work, kDictionary), (std::vector<std::string>{"山", "恵", "真", "紀", "桃", "利"}));
+}
+
+TEST(DictionaryMenuScenario, AnAdditionIsAppendedAtOnceAndCountedNextTime) {
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"1", "", "3", "桜", "1",
+             "", "10", "10", "21", "10",  // the four stroke counts
+             "ｻｸﾗ", "ｵｳ", "",              // readings; the third empty ends them
+             "2", "櫻", "花の名",          // status with its old form, the note
+             "",                           // registered as shown
+             "", "1", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_NE(run.Find("「部首式」での 21 画の字の数は 1 つになります。"), nullptr);
+  EXPECT_NE(run.Find("登録するデータの内容はこれで良いですか？修正などしますか？"), nullptr);
+  EXPECT_EQ(Records(work, kDictionary).back(),
+            "\"桜\",10,10,21,10,\"ｻｸﾗ\",\"ｵｳ\",\"\",\"\",\"\",\"\",\"}櫻花の名\"");
+  const std::size_t counts = run.IndexOf("登録されている字の数は全部で 8 になります。");
+  ASSERT_LT(counts, run.screens.size());
+  EXPECT_TRUE(run.screens[counts].Contains("10画   4"));
+  EXPECT_FALSE(std::filesystem::exists(work / "SUB.DAT"));  // appended, not rewritten
+}
+
+TEST(DictionaryMenuScenario, TheLimitOf135KanjiPerStrokeCountRefusesAnAddition) {
+  WorkDir work("dictionary_menu");
+  std::vector<KanjiEntry> entries;
+  for (int i = 0; i < kMaxKanjiPerStroke; ++i) entries.push_back(Kanji(NthKanji(i), 5));
+  WriteDictionary(work, entries);
+  const std::string before = work.Read(kDictionary);
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1", "", "3", "新", "1", "", "5", "", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const auto* refusal = run.Find("5 画の字は１３６個目です。１３５個を超えることはできません。");
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_NE(refusal->Joined().find("どうしてもこの字を 5 で登録したい場合は、さほど重要でないと思わ"
+                                   "れる他の 5 画の字を削除するか"),
+            std::string::npos);
+  EXPECT_NE(run.Find("さらに、追加する字があれば入れて下さい。"), nullptr);
+  EXPECT_EQ(work.Read(kDictionary), before);
+}
+
+TEST(DictionaryMenuScenario, AFullEditBufferIsWrittenBackAndTheLookupFollowsTheNewFile) {
+  WorkDir work("dictionary_menu");
+  std::vector<KanjiEntry> entries;
+  for (int i = 0; i < 140; ++i) entries.push_back(Kanji(NthKanji(i), i % 26 + 1));
+  WriteDictionary(work, entries);
+  // Deleting 134 kanji fills the buffer; the last kanji then sits at another record.
+  std::vector<std::string> answers = {"1", "", "1"};
+  for (int i = 0; i < kEditBufferSlots; ++i) {
+    answers.push_back(NthKanji(i));
+    answers.push_back("9");
+  }
+  answers.insert(answers.end(), {NthKanji(139), "2", "ｲ", "", "", "", ""});
+  const auto run = RunProgram(work, "KM4", kBoy, Lines(answers));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_NE(run.Find("【" + NthKanji(139) + "】"), nullptr);
+  std::vector<std::string> left;
+  for (int i = 134; i < 140; ++i) left.push_back(NthKanji(i));
+  EXPECT_EQ(Kanji(work, kDictionary), left);
+  EXPECT_NE(Records(work, kDictionary).back().find("\"ｱ\",\"ｲ\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace km
