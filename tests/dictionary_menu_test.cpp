@@ -69,6 +69,14 @@ void WriteDictionary(const WorkDir& work, const std::vector<KanjiEntry>& entries
   work.Write(kDictionary, EncodeLines(lines));
 }
 
+// True when some screen shows the text, wrapped across rows or not.
+bool Shown(const scenario::RunResult& run, const std::string& text) {
+  for (const auto& screen : run.screens) {
+    if (screen.Joined().find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 KanjiEntry Kanji(const std::string& kanji, int strokes, const std::string& note = ">") {
   KanjiEntry e;
   e.kanji = kanji;
@@ -185,6 +193,154 @@ TEST(DictionaryMenuScenario, AFullEditBufferIsWrittenBackAndTheLookupFollowsTheN
   for (int i = 134; i < 140; ++i) left.push_back(NthKanji(i));
   EXPECT_EQ(Kanji(work, kDictionary), left);
   EXPECT_NE(Records(work, kDictionary).back().find("\"ｱ\",\"ｲ\""), std::string::npos);
+}
+
+TEST(DictionaryMenuScenario, TheSearchByStrokeAndReadingShowsACorrectedEntryOnce) {
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"1", "", "2",
+             "", "10",          // an empty stroke count is refused
+             "", "", "ﾏ",       // so is an empty reading
+             "1", "ｼﾝｼﾞ", "",   // 真 from the file, corrected
+             "", "1",           // the end of the search; once more
+             "10", "ﾏ", "",     // 真 from the buffer, as corrected
+             "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(run.Count("何も打たないでリターンしてはいけません。"), 1u);
+  const std::size_t second = run.IndexOf("修正または削除すべきデータの字の画数を入れて",
+                                         run.IndexOf("他には、探されている条件に合うデータは"));
+  ASSERT_LT(second, run.screens.size());
+  std::size_t shown = 0;
+  for (std::size_t i = second; i < run.screens.size(); ++i) {
+    if (run.screens[i].Contains("その字のデータは次のようになっています。")) {
+      ++shown;
+      EXPECT_TRUE(run.screens[i].Contains("【真】   10 10 10 10      ｼﾝｼﾞ　ﾏ　"));
+    }
+  }
+  EXPECT_EQ(shown, 1u);
+  EXPECT_EQ(run.Count("他には、探されている条件に合うデータはありませんでした。"), 2u);
+  EXPECT_EQ(Records(work, kDictionary)[10],
+            "\"真\",10,10,10,10,\"ｼﾝｼﾞ\",\"ﾏ\",\"\",\"\",\"\",\"\",\">\"");
+
+  // Nothing found: the question for a kanji follows.
+  const auto none = RunProgram(work, "KM4", kBoy, Lines({"1", "", "2", "5", "ﾔ", "", ""}));
+  const std::size_t end = none.IndexOf("探されている条件に合うデータはありませんでした。");
+  ASSERT_LT(end + 1, none.screens.size());
+  EXPECT_FALSE(none.screens[end].Contains("他には、"));
+  EXPECT_TRUE(none.screens[end + 1].Contains("さらに、修正あるいは、削除する字があれば入れて下さい。"));
+}
+
+TEST(DictionaryMenuScenario, TheListingPagesNumbersAcrossPagesAndEndsOn900) {
+  WorkDir work("dictionary_menu");
+  std::vector<KanjiEntry> entries;
+  for (int i = 0; i < 6; ++i) entries.push_back(Kanji(NthKanji(i), 10, "｣備考" + std::to_string(i)));
+  entries.push_back(Kanji("山", 3));
+  WriteDictionary(work, entries);
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"2", "", "10", "", "1", "2",  // two pages, then the end
+                                     "2", "", "11", "2",           // a stroke count without kanji
+                                     "2", "3", "10", "900", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const std::size_t page = run.IndexOf("さらに見ますか？");
+  ASSERT_LT(page + 1, run.screens.size());
+  EXPECT_TRUE(run.screens[page].Contains("(  4)   【" + NthKanji(3) + "】   10 10 10 10    ｱ"));
+  EXPECT_TRUE(run.screens[page].Contains("   ｢人名用漢字｣ 備考3"));
+  EXPECT_FALSE(run.screens[page].Contains("(  5)"));
+  EXPECT_TRUE(run.screens[page + 1].Contains("(  6)   【" + NthKanji(5) + "】"));
+  EXPECT_TRUE(run.screens[page + 1].Contains("10 画の字は以上で全部です。"));
+  EXPECT_TRUE(run.screens[page + 2].Contains("次へ進むには数字の２を打って"));  // 1 is not 2
+  const std::size_t empty = run.IndexOf("11 画の字は以上で全部です。");
+  ASSERT_LT(empty, run.screens.size());
+  EXPECT_FALSE(run.screens[empty].Contains("番号　漢字"));
+  const std::size_t stop = run.IndexOf("さらに見ますか？", empty);
+  ASSERT_LT(stop + 1, run.screens.size());
+  EXPECT_TRUE(run.screens[stop + 1].Contains(kMaintenanceMenu));
+}
+
+TEST(DictionaryMenuScenario, TheSortOrdersTheDictionaryInUseByTheChosenKind) {
+  WorkDir work("dictionary_menu");
+  const std::string own = work.Read(kOwn);
+  const auto run = RunProgram(work, "KM4", kBoy, Lines({"3", "2", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_TRUE(run.screens[1].Contains("(2)　旧字体"));
+  EXPECT_TRUE(run.screens[1].Contains("何も打たないでリターンすると、現在、選ばれている普通の画数を基準とします。"));
+  EXPECT_TRUE(run.screens[2].Contains(kMaintenanceMenu));
+  EXPECT_EQ(Kanji(work, kDictionary),
+            (std::vector<std::string>{"山", "那", "利", "紀", "真", "桃", "恵"}));
+  EXPECT_EQ(work.Read(kOwn), own);  // only the dictionary in use is sorted
+}
+
+TEST(DictionaryMenuScenario, TheReviewOfTheOwnDictionaryKeepsDropsGoesBackAndStars) {
+  WorkDir work("dictionary_menu");
+  const std::string inUse = work.Read(kDictionary);
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"4", "", "10",
+                                     "", "9", "",              // 恵 kept, 真 dropped, 桃 kept
+                                     "10", "1", "ｹｲｺ", "900",  // 恵 corrected, the rest kept
+                                     "7", "9", "33", "",       // 那 dropped, then kept after all
+                                     "33", "", "",             // 利: no going back past a kept one
+                                     "1",                      // no kanji of 1 stroke
+                                     ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(Kanji(work, kOwn), (std::vector<std::string>{"山", "恵", "桃", "紀", "那", "利"}));
+  EXPECT_EQ(Records(work, kOwn)[9],
+            "\"恵\",10,12,10,12,\"ｹｲｺ\",\"ﾒｸﾞﾐ\",\"\",\"\",\"\",\"\",\"}惠\"");
+  EXPECT_EQ(work.Read("JJK1.RND"), scenario::Int16Records({10, 7, 1}));
+  EXPECT_EQ(work.Read(kDictionary), inUse);
+  EXPECT_EQ(run.Count("ここから前の字はすでに自分辞書に残すことになっています。"), 1u);
+  const auto* strip = run.Find("10 画の字です。取捨選択、修正して下さい。");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->Contains("恵 真 桃"));
+  const auto& last = run.screens[run.screens.size() - 2];
+  EXPECT_TRUE(last.Contains(" ☆  1画   0")) << last.Text();
+  EXPECT_TRUE(last.Contains(" ☆ 10画   2"));
+  EXPECT_TRUE(last.Contains(" 　  9画   1"));
+  EXPECT_TRUE(last.Contains("登録されている字の数は全部で 6 になります。"));
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+}
+
+TEST(DictionaryMenuScenario, TheOwnDictionaryIsMadeAnewFromAnotherOne) {
+  WorkDir work("dictionary_menu");
+  work.Write("JJK1.RND", scenario::Int16Records({10}));
+  work.Write("JJK3.RND", scenario::Int16Records({5}));
+  const auto run = RunProgram(work, "KM4", kBoy, Lines({"5", "3", "2", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(run.Count("現在、次の辞書があります。"), 2u);  // "自分辞書" itself is refused
+  EXPECT_TRUE(Shown(run, "副辞典をすっかり、自分辞書にコピーしました。つまり、現在、自分辞書と副辞典は"
+                        "まったく同じ内容です。"));
+  EXPECT_EQ(work.Read(kOwn), work.Read("副辞典.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(work / "JJK1.RND"));
+  EXPECT_FALSE(std::filesystem::exists(work / "JJK3.RND"));
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+
+  // A number that names no dictionary copies nothing.
+  const std::string before = work.Read(kOwn);
+  const auto none = RunProgram(work, "KM4", kBoy, Lines({"5", "9"}));
+  EXPECT_EQ(none.exitStatus, 3) << none.output;
+  EXPECT_TRUE(none.screens.back().Contains(kMainMenu));
+  EXPECT_EQ(work.Read(kOwn), before);
+}
+
+TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLineOfOne) {
+  WorkDir work("dictionary_menu");
+  work.Write("新辞典.DAT", work.Read("副辞典.DAT"));
+  const auto run =
+      RunProgram(work, "KM4", kBoy, Lines({"6", "../秘密", "未登録", "副辞典", "新辞典"}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_NE(run.Find("辞書の名前に「/」「\\」「..」や制御文字は使えません。"), nullptr);
+  EXPECT_NE(run.Find("辞書のファイル「未登録.DAT」がありません。"), nullptr);
+  EXPECT_NE(run.Find("その辞書はもう登録されています。"), nullptr);
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+  EXPECT_EQ(Text(work, "辞書.DAT"), "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");
+
+  work.Write("辞書.DAT", EncodeLines({"\"小辞典\"", "\"副辞典\"", "\"自分辞書\"", "\"副辞典\""}));
+  const auto removal = RunProgram(work, "KM4", kBoy, Lines({"6", "", "2"}));
+  EXPECT_EQ(removal.exitStatus, 3) << removal.output;
+  EXPECT_EQ(Text(work, "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
+  EXPECT_TRUE(std::filesystem::exists(work / "副辞典.DAT"));
+  EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
 }
 
 }  // namespace
