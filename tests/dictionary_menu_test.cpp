@@ -231,6 +231,35 @@ TEST(DictionaryMenuScenario, TheSearchByStrokeAndReadingShowsACorrectedEntryOnce
   EXPECT_TRUE(none.screens[end + 1].Contains("さらに、修正あるいは、削除する字があれば入れて下さい。"));
 }
 
+TEST(DictionaryMenuScenario, ASearchGoesOnRightAfterTheBufferIsWrittenBackInItsMidst) {
+  WorkDir work("dictionary_menu");
+  std::vector<KanjiEntry> entries;
+  for (int i = 0; i < kMaxKanjiPerStroke; ++i) entries.push_back(Kanji(NthKanji(i), 5));
+  WriteDictionary(work, entries);
+  const std::string last = NthKanji(kMaxKanjiPerStroke - 1);
+  // First search: only the last kanji is corrected.  Second search: the last kanji comes
+  // from the buffer, every other one is corrected, and the buffer fills on the way.
+  std::vector<std::string> answers = {"1", "", "2", "5", "ｱ"};
+  for (int i = 0; i < kMaxKanjiPerStroke - 1; ++i) answers.push_back("");
+  answers.insert(answers.end(), {"2", "ｲ", "", "", "1", "5", "ｱ", ""});
+  for (int i = 0; i < kMaxKanjiPerStroke - 1; ++i) answers.insert(answers.end(), {"2", "ｲ", ""});
+  answers.insert(answers.end(), {"", "", ""});
+  const auto run = RunProgram(work, "KM4", kBoy, Lines(answers));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  std::size_t shownLast = 0;
+  for (const auto& screen : run.screens) {
+    shownLast += screen.Contains("【" + last + "】") &&
+                 screen.Contains("このデータの修正あるいは削除をしますか？");
+  }
+  EXPECT_EQ(shownLast, 2u);  // not again, in its old form, after the write-back
+  const std::vector<std::string> records = Records(work, kDictionary);
+  ASSERT_EQ(records.size(), kHeaderRecordCount + entries.size());
+  for (std::size_t i = kHeaderRecordCount; i < records.size(); ++i) {
+    EXPECT_NE(records[i].find(",\"ｱ\",\"ｲ\","), std::string::npos) << records[i];
+  }
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+}
+
 TEST(DictionaryMenuScenario, TheListingPagesNumbersAcrossPagesAndEndsOn900) {
   WorkDir work("dictionary_menu");
   std::vector<KanjiEntry> entries;
