@@ -174,6 +174,25 @@ TEST(DictionaryMenuScenario, TheLimitOf135KanjiPerStrokeCountRefusesAnAddition) 
   EXPECT_EQ(work.Read(kDictionary), before);
 }
 
+TEST(DictionaryMenuScenario, AFullDictionaryTakesANewKanjiOnlyAfterADeletion) {
+  WorkDir work("dictionary_menu");
+  std::vector<KanjiEntry> entries;
+  const int kanji = kMaxDictionaryRecords - kHeaderRecordCount;
+  for (int i = 0; i < kanji; ++i) entries.push_back(Kanji(NthKanji(i), i % 26 + 1));
+  WriteDictionary(work, entries);
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1", "", "3", "楓", "",        // full: refused
+                                     NthKanji(0), "9",             // a deletion makes room
+                                     "楓", "1", "", "1", "1", "1", "1", "ｶｴﾃﾞ", "", "", "", "",
+                                     "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(run.Count("この辞書には、見出しを含めて２００１件までしか入りませんので"), 1u);
+  const std::vector<std::string> after = Kanji(work, kDictionary);
+  ASSERT_EQ(after.size(), static_cast<std::size_t>(kanji));
+  EXPECT_EQ(after.front(), NthKanji(1));
+  EXPECT_EQ(after.back(), "楓");
+}
+
 TEST(DictionaryMenuScenario, AFullEditBufferIsWrittenBackAndTheLookupFollowsTheNewFile) {
   WorkDir work("dictionary_menu");
   std::vector<KanjiEntry> entries;
