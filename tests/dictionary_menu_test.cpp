@@ -107,11 +107,11 @@ TEST(DictionaryMenuScenario, CorrectionsAndDeletionsReachTheFileWhenTheEditingEn
   WorkDir work("dictionary_menu");
   const auto run = RunProgram(work, "KM4", kBoy,
                               Lines({"1", "", "1",
-                                     "真\"",                      // refused: a double quote
-                                     "真", "1", "ｼﾝｼﾞ", "",       // reading 1 corrected, kept
-                                     "真", "2", "ﾏｺﾄ", "",        // again: the corrected entry
-                                     "紀", "9",                   // deleted
-                                     "紀", "",                    // no longer found; not added
+                                     "真\"",                 // refused: a double quote
+                                     "真", "1", "ｼﾝｼﾞ", "",  // reading 1 corrected, kept
+                                     "真", "2", "ﾏｺﾄ", "",   // again: the corrected entry
+                                     "紀", "9",              // deleted
+                                     "紀", "",               // no longer found; not added
                                      "", "", ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(run.Count("「\"」（二重引用符）は辞書に書けません。"), 1u);
@@ -123,7 +123,8 @@ TEST(DictionaryMenuScenario, CorrectionsAndDeletionsReachTheFileWhenTheEditingEn
   EXPECT_NE(run.Find("「紀」　この字は辞書に登録されていません。"), nullptr);
   EXPECT_EQ(Kanji(work, kDictionary),
             (std::vector<std::string>{"山", "恵", "真", "桃", "那", "利"}));
-  EXPECT_EQ(Records(work, kDictionary)[10], "\"真\",10,10,10,10,\"ｼﾝｼﾞ\",\"ﾏｺﾄ\",\"\",\"\",\"\",\"\",\">\"");
+  EXPECT_EQ(Records(work, kDictionary)[10],
+            "\"真\",10,10,10,10,\"ｼﾝｼﾞ\",\"ﾏｺﾄ\",\"\",\"\",\"\",\"\",\">\"");
   EXPECT_EQ(work.Read("SUB.DAT"), work.Read(kDictionary));
   EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
 }
@@ -132,19 +133,19 @@ TEST(DictionaryMenuScenario, ConfirmedCorrectionsAreWrittenWhenTheInputEnds) {
   WorkDir work("dictionary_menu");
   const auto run = RunProgram(work, "KM4", kBoy, Lines({"1", "", "1", "那", "9"}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
-  EXPECT_EQ(Kanji(work, kDictionary), (std::vector<std::string>{"山", "恵", "真", "紀", "桃", "利"}));
+  EXPECT_EQ(Kanji(work, kDictionary),
+            (std::vector<std::string>{"山", "恵", "真", "紀", "桃", "利"}));
 }
 
 TEST(DictionaryMenuScenario, AnAdditionIsAppendedAtOnceAndCountedNextTime) {
   WorkDir work("dictionary_menu");
-  const auto run = RunProgram(
-      work, "KM4", kBoy,
-      Lines({"1", "", "3", "桜", "1",
-             "", "10", "10", "21", "10",  // the four stroke counts
-             "ｻｸﾗ", "ｵｳ", "",              // readings; the third empty ends them
-             "2", "櫻", "花の名",          // status with its old form, the note
-             "",                           // registered as shown
-             "", "1", "", "", ""}));
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1",   "",   "3",      "桜", "1",
+                                     "",    "10", "10",     "21", "10",  // the four stroke counts
+                                     "ｻｸﾗ", "ｵｳ", "",        // readings; the third empty ends them
+                                     "2",   "櫻", "花の名",  // status with its old form, the note
+                                     "",                     // registered as shown
+                                     "",    "1",  "",       "",   ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_NE(run.Find("「部首式」での 21 画の字の数は 1 つになります。"), nullptr);
   EXPECT_NE(run.Find("登録するデータの内容はこれで良いですか？修正などしますか？"), nullptr);
@@ -162,8 +163,8 @@ TEST(DictionaryMenuScenario, TheLimitOf135KanjiPerStrokeCountRefusesAnAddition) 
   for (int i = 0; i < kMaxKanjiPerStroke; ++i) entries.push_back(Kanji(NthKanji(i), 5));
   WriteDictionary(work, entries);
   const std::string before = work.Read(kDictionary);
-  const auto run = RunProgram(work, "KM4", kBoy,
-                              Lines({"1", "", "3", "新", "1", "", "5", "", "", "", ""}));
+  const auto run =
+      RunProgram(work, "KM4", kBoy, Lines({"1", "", "3", "新", "1", "", "5", "", "", "", ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const auto* refusal = run.Find("5 画の字は１３６個目です。１３５個を超えることはできません。");
   ASSERT_NE(refusal, nullptr);
@@ -180,11 +181,11 @@ TEST(DictionaryMenuScenario, AFullDictionaryTakesANewKanjiOnlyAfterADeletion) {
   const int kanji = kMaxDictionaryRecords - kHeaderRecordCount;
   for (int i = 0; i < kanji; ++i) entries.push_back(Kanji(NthKanji(i), i % 26 + 1));
   WriteDictionary(work, entries);
-  const auto run = RunProgram(work, "KM4", kBoy,
-                              Lines({"1", "", "3", "楓", "",        // full: refused
-                                     NthKanji(0), "9",             // a deletion makes room
-                                     "楓", "1", "", "1", "1", "1", "1", "ｶｴﾃﾞ", "", "", "", "",
-                                     "", ""}));
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"1",         "",  "3", "楓", "",  // full: refused
+             NthKanji(0), "9",                 // a deletion makes room
+             "楓",        "1", "",  "1",  "1", "1", "1", "ｶｴﾃﾞ", "", "", "", "", "", ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(run.Count("この辞書には、見出しを含めて２００１件までしか入りませんので"), 1u);
   const std::vector<std::string> after = Kanji(work, kDictionary);
@@ -216,15 +217,13 @@ TEST(DictionaryMenuScenario, AFullEditBufferIsWrittenBackAndTheLookupFollowsTheN
 
 TEST(DictionaryMenuScenario, TheSearchByStrokeAndReadingShowsACorrectedEntryOnce) {
   WorkDir work("dictionary_menu");
-  const auto run = RunProgram(
-      work, "KM4", kBoy,
-      Lines({"1", "", "2",
-             "", "10",          // an empty stroke count is refused
-             "", "", "ﾏ",       // so is an empty reading
-             "1", "ｼﾝｼﾞ", "",   // 真 from the file, corrected
-             "", "1",           // the end of the search; once more
-             "10", "ﾏ", "",     // 真 from the buffer, as corrected
-             "", "", ""}));
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1", "", "2", "", "10",  // an empty stroke count is refused
+                                     "", "", "ﾏ",             // so is an empty reading
+                                     "1", "ｼﾝｼﾞ", "",         // 真 from the file, corrected
+                                     "", "1",                 // the end of the search; once more
+                                     "10", "ﾏ", "",           // 真 from the buffer, as corrected
+                                     "", "", ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(run.Count("何も打たないでリターンしてはいけません。"), 1u);
   const std::size_t second = run.IndexOf("修正または削除すべきデータの字の画数を入れて",
@@ -247,7 +246,8 @@ TEST(DictionaryMenuScenario, TheSearchByStrokeAndReadingShowsACorrectedEntryOnce
   const std::size_t end = none.IndexOf("探されている条件に合うデータはありませんでした。");
   ASSERT_LT(end + 1, none.screens.size());
   EXPECT_FALSE(none.screens[end].Contains("他には、"));
-  EXPECT_TRUE(none.screens[end + 1].Contains("さらに、修正あるいは、削除する字があれば入れて下さい。"));
+  EXPECT_TRUE(
+      none.screens[end + 1].Contains("さらに、修正あるいは、削除する字があれば入れて下さい。"));
 }
 
 TEST(DictionaryMenuScenario, ASearchGoesOnRightAfterTheBufferIsWrittenBackInItsMidst) {
@@ -282,7 +282,8 @@ TEST(DictionaryMenuScenario, ASearchGoesOnRightAfterTheBufferIsWrittenBackInItsM
 TEST(DictionaryMenuScenario, TheListingPagesNumbersAcrossPagesAndEndsOn900) {
   WorkDir work("dictionary_menu");
   std::vector<KanjiEntry> entries;
-  for (int i = 0; i < 6; ++i) entries.push_back(Kanji(NthKanji(i), 10, "｣備考" + std::to_string(i)));
+  for (int i = 0; i < 6; ++i)
+    entries.push_back(Kanji(NthKanji(i), 10, "｣備考" + std::to_string(i)));
   entries.push_back(Kanji("山", 3));
   WriteDictionary(work, entries);
   const auto run = RunProgram(work, "KM4", kBoy,
@@ -313,7 +314,8 @@ TEST(DictionaryMenuScenario, TheSortOrdersTheDictionaryInUseByTheChosenKind) {
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   ASSERT_GE(run.screens.size(), 2u);
   EXPECT_TRUE(run.screens[1].Contains("(2)　旧字体"));
-  EXPECT_TRUE(run.screens[1].Contains("何も打たないでリターンすると、現在、選ばれている普通の画数を基準とします。"));
+  EXPECT_TRUE(run.screens[1].Contains(
+      "何も打たないでリターンすると、現在、選ばれている普通の画数を基準とします。"));
   EXPECT_TRUE(run.screens[2].Contains(kMaintenanceMenu));
   EXPECT_EQ(Kanji(work, kDictionary),
             (std::vector<std::string>{"山", "那", "利", "紀", "真", "桃", "恵"}));
@@ -324,12 +326,11 @@ TEST(DictionaryMenuScenario, TheReviewOfTheOwnDictionaryKeepsDropsGoesBackAndSta
   WorkDir work("dictionary_menu");
   const std::string inUse = work.Read(kDictionary);
   const auto run = RunProgram(work, "KM4", kBoy,
-                              Lines({"4", "", "10",
-                                     "", "9", "",              // 恵 kept, 真 dropped, 桃 kept
-                                     "10", "1", "ｹｲｺ", "900",  // 恵 corrected, the rest kept
-                                     "7", "9", "33", "",       // 那 dropped, then kept after all
-                                     "33", "", "",             // 利: no going back past a kept one
-                                     "1",                      // no kanji of 1 stroke
+                              Lines({"4", "", "10", "", "9", "",  // 恵 kept, 真 dropped, 桃 kept
+                                     "10", "1", "ｹｲｺ", "900",     // 恵 corrected, the rest kept
+                                     "7", "9", "33", "",  // 那 dropped, then kept after all
+                                     "33", "", "",        // 利: no going back past a kept one
+                                     "1",                 // no kanji of 1 stroke
                                      ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(Kanji(work, kOwn), (std::vector<std::string>{"山", "恵", "桃", "紀", "那", "利"}));
@@ -356,8 +357,9 @@ TEST(DictionaryMenuScenario, TheOwnDictionaryIsMadeAnewFromAnotherOne) {
   const auto run = RunProgram(work, "KM4", kBoy, Lines({"5", "3", "2", ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(run.Count("現在、次の辞書があります。"), 2u);  // "自分辞書" itself is refused
-  EXPECT_TRUE(Shown(run, "副辞典をすっかり、自分辞書にコピーしました。つまり、現在、自分辞書と副辞典は"
-                        "まったく同じ内容です。"));
+  EXPECT_TRUE(Shown(run,
+                    "副辞典をすっかり、自分辞書にコピーしました。つまり、現在、自分辞書と副辞典は"
+                    "まったく同じ内容です。"));
   EXPECT_EQ(work.Read(kOwn), work.Read("副辞典.DAT"));
   EXPECT_FALSE(std::filesystem::exists(work / "JJK1.RND"));
   EXPECT_FALSE(std::filesystem::exists(work / "JJK3.RND"));

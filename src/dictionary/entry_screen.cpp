@@ -126,9 +126,9 @@ std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string
             "とは、｢ｱｲｳｴｵ｣のような字体をいいます。「アイウエオ」はカタカナですが全角の字体といいま"
             "す。");
         console.PrintText(
-            "半角のカタカナで字を入れる１つの方法には、キーボードの中のカナと書いてあるキー（パソコン"
-            "の機種によって異なりますが、左下隅辺りにあります。）を押してからカタカナの書いてあるキー"
-            "ボードを押す方法があります。");
+            "半角のカタカナで字を入れる１つの方法には、キーボードの中のカナと書いてあるキー"
+            "（パソコンの機種によって異なりますが、左下隅辺りにあります。）を押してから"
+            "カタカナの書いてあるキーボードを押す方法があります。");
         console.PrintLine(
             "ただし、後ほどの選択の画面で数字を打つときは、再び、カナと書いてあるキーを押す必要があ"
             "る場合があります（ノート型パソコンなど、数字専用のキーがない場合。）。");
@@ -166,18 +166,23 @@ NoteParts AskNameStatus(Console& console, int colourMode, StatusVariant variant)
   };
   if (add) {
     explain("この字（新字体）が常用漢字で、旧字体がないか、あっても人名用漢字でないなら",
-            "　　　・・・・・・・・・・・・・・・そのまま何も打たないでリターンして下さい。", false);
+            "　　　・・・・・・・・・・・・・・・そのまま何も打たないでリターンして下さい。",
+            false);
     explain("この字が人名用漢字で、新旧字体の区別がないなら",
-            "　　　・・・・・・・・・・・・・・・・・・・・・１を打ってリターンして下さい。", false);
+            "　　　・・・・・・・・・・・・・・・・・・・・・１を打ってリターンして下さい。",
+            false);
     explain("この字（新字体）が常用漢字で、旧字体が人名用漢字（許容字体）の場合は",
-            "　　　・・・・・・・・・・・・・・・・・・・・・２を打ってリターンして下さい。", false);
+            "　　　・・・・・・・・・・・・・・・・・・・・・２を打ってリターンして下さい。",
+            false);
     explain("この字（新字体）が人名漢字で、旧字体は人名用漢字でないなら",
-            "　　　・・・・・・・・・・・・・・・・・・・・・３を打ってリターンして下さい。", false);
+            "　　　・・・・・・・・・・・・・・・・・・・・・３を打ってリターンして下さい。",
+            false);
     console.SetColour(p.Normal());
     console.PrintLine("この字（新字体）が人名用漢字、旧字体が人名用漢字（許容字体）の場合は");
   } else {
     explain("この字（新字体）が常用漢字で、旧字体がないか、あっても人名漢字でないなら",
-            "　　　・・・・・・・・・・・・・・・・そのまま何も打たないでリターンして下さい。", false);
+            "　　　・・・・・・・・・・・・・・・・そのまま何も打たないでリターンして下さい。",
+            false);
     explain("この字が人名用漢字で、新旧字体の区別がないなら", "・・１を打ってリターンして下さい。",
             true);
     explain("この字（新字体）が常用漢字で、旧字体が人名用漢字（許容字体）の場合は",
@@ -368,7 +373,8 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
       }
       console_.SetTextWindow(15, 25);
       console_.ClearWindow();
-      console_.PrintLine("　《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》");
+      console_.PrintLine(
+          "　《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》");
     } else {
       console_.SetTextWindow(16, 25);
     }
@@ -390,7 +396,8 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
   console_.SetColour(p.Request());
   console_.PrintLine(
       "＜---------------------------------修正対象----------------------------------＞");
-  console_.PrintLine("(1)読み１ (2)読み２ (3)読み３ (4)読み４ (5)読み５ (6)読み６ (7)備考 (8)画数 ");
+  console_.PrintLine(
+      "(1)読み１ (2)読み２ (3)読み３ (4)読み４ (5)読み５ (6)読み６ (7)備考 (8)画数 ");
   console_.PrintLine();
   // Step 9: the answers.
   console_.SetColour(p.Normal());
@@ -406,7 +413,8 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
       "ここで作業をお開きにするなら900を打ってリターンして下さい。その場合、これ以後の字は今のま"
       "まのデータで全て自分辞書に残ります。");
   if (reviewKept_ + 1 < reviewPosition_) {
-    console_.PrintLine("削除することにした先ほどの字について考え直すなら33を打ってリターンしてください。");
+    console_.PrintLine(
+        "削除することにした先ほどの字について考え直すなら33を打ってリターンしてください。");
   }
 }
 
@@ -440,8 +448,9 @@ void EntryEditor::CorrectReading(int r) {
   }
   console_.PrintLine(text);
   const std::string answer = console_.AskText("");
-  entry_.readings[r - 1] =
-      answer.empty() ? std::string() : CheckHalfWidthKatakana(console_, colourMode_, answer, true, text);
+  entry_.readings[r - 1] = answer.empty()
+                               ? std::string()
+                               : CheckHalfWidthKatakana(console_, colourMode_, answer, true, text);
 }
 
 void EntryEditor::CorrectNote(int noteLines) {
@@ -507,7 +516,8 @@ bool EntryEditor::AskStrokeOfKind(int kind, StrokeEntryMode mode, std::string_vi
     double answer = 0;
     if (correction) {
       console_.PrintText("「" + name + "」" + "での画数を");
-      console_.PrintLine("入れてください。もとのままでいい場合は何も打たないでリターンだけしてください。");
+      console_.PrintLine(
+          "入れてください。もとのままでいい場合は何も打たないでリターンだけしてください。");
       answer = console_.AskNumber(" ");
       if (answer == 0) answer = before_[kind - 1];
     } else {
@@ -533,9 +543,10 @@ bool EntryEditor::AskStrokeOfKind(int kind, StrokeEntryMode mode, std::string_vi
     console_.PrintText("どうしてもこの字を");
     console_.PrintText(correction ? name + "の" + Num(value) : Num(value));
     console_.PrintText("で登録したい場合は、さほど重要でないと思われる他の" + Num(value));
-    console_.PrintLine(correction
-                           ? "の字を削除するか、その字の画数を他の画数にした後に登録をやり直してください。"
-                           : "画の字を削除するか、その字の画数を他の画数にした後に登録をやり直してください。");
+    console_.PrintLine(
+        correction
+            ? "の字を削除するか、その字の画数を他の画数にした後に登録をやり直してください。"
+            : "画の字を削除するか、その字の画数を他の画数にした後に登録をやり直してください。");
     WaitForKey(console_, colourMode_);
     return false;
   }

@@ -37,9 +37,11 @@ TEST_F(EntryScreenTest, ReadingCheckPassesHalfWidthKatakanaAndAsksAgainOtherwise
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.front());
     DeleteFile(test::kScreenLog);
-    auto console = ScriptedConsole(std::vector<std::string>(c.answers.begin() + 1, c.answers.end()));
-    EXPECT_EQ(CheckHalfWidthKatakana(*console, 1, c.answers.front(), c.emptyAllowed, "読みを入れて"),
-              c.expected);
+    auto console =
+        ScriptedConsole(std::vector<std::string>(c.answers.begin() + 1, c.answers.end()));
+    EXPECT_EQ(
+        CheckHalfWidthKatakana(*console, 1, c.answers.front(), c.emptyAllowed, "読みを入れて"),
+        c.expected);
     if (!c.message.empty()) {
       EXPECT_EQ(ScreensWith(c.message), 1);
       EXPECT_EQ(ScreensWith("読みを入れて"), 1);  // the prompt of the question asked again
@@ -111,8 +113,7 @@ TEST_F(EntryScreenTest, ReadingCorrectionsKeepEmptyOrRefuseAsTheQuestionSays) {
   EntryEditor editor(*console, settings_, test::kKindNames, counts_);
   EXPECT_EQ(Correct(editor, Entry("真", {10, 10, 10, 10}, {"ｼﾝ", "ﾏ", "ｻﾈ", "ﾏｺﾄ"})),
             EntryAnswer::kKeep);
-  EXPECT_EQ(editor.entry().readings,
-            (std::array<std::string, 6>{"ｼﾝ", "ﾏ", "", "ﾏｺﾄ", "", ""}));
+  EXPECT_EQ(editor.entry().readings, (std::array<std::string, 6>{"ｼﾝ", "ﾏ", "", "ﾏｺﾄ", "", ""}));
   EXPECT_TRUE(editor.flags().changed);
   EXPECT_EQ(ScreensWith("データの修正はこれで良いですか？更に修正などしますか？"), 2);
 
@@ -148,13 +149,23 @@ TEST_F(EntryScreenTest, TheLimitOf135KanjiPerStrokeCount) {
   counts_.Add(6, 1, 3);
   auto console = ScriptedConsole({
       // an addition with 5 under kind 1: refused at once
-      "", "5", "",
+      "",
+      "5",
+      "",
       // an entry with 5 under kind 1 keeps 5: accepted
-      "8", "5", "",
+      "8",
+      "5",
+      "",
       // another entry changed to 5: refused
-      "8", "5", "",
+      "8",
+      "5",
+      "",
       // a new value entered in two corrections counts once
-      "8", "7", "8", "7", "",
+      "8",
+      "7",
+      "8",
+      "7",
+      "",
   });
   EntryEditor editor(*console, settings_, test::kKindNames, counts_);
   editor.TakeUp(Entry("新", {0, 0, 0, 0}), true);
@@ -229,7 +240,8 @@ TEST_F(EntryScreenTest, ALongNoteInTheReviewIsShownOnceAndThenLeftOut) {
   EXPECT_EQ(editor.Show(), EntryAnswer::kKeep);
   EXPECT_EQ(ScreensWith("備考の記述が多いので、画面構成上次の画面では備考が表示から消えて"), 1);
   // At both questions; the wrong answer's lines scroll it away in between.
-  EXPECT_EQ(ScreensWith("《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》"), 2);
+  EXPECT_EQ(
+      ScreensWith("《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》"), 2);
 }
 
 }  // namespace

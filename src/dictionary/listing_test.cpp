@@ -23,10 +23,10 @@ void Sort(const std::string& file, int kind) {
 TEST(SortTest, OrdersByTheKindAndKeepsTheOrderWithinAStrokeCount) {
   WorkDirForTest work;
   const std::string file = test::kTestDictionaryFile;
-  test::WriteDictionary(file, {Entry("甲", {5, 9, 1, 1}), Entry("乙", {3, 9, 1, 1}),
-                               Entry("丙", {5, 2, 1, 1}), Entry("丁", {26, 2, 1, 1}),
-                               Entry("戊", {3, 26, 1, 1}), Entry("零", {0, 0, 0, 0}),
-                               Entry("己", {1, 9, 1, 1})});
+  test::WriteDictionary(
+      file, {Entry("甲", {5, 9, 1, 1}), Entry("乙", {3, 9, 1, 1}), Entry("丙", {5, 2, 1, 1}),
+             Entry("丁", {26, 2, 1, 1}), Entry("戊", {3, 26, 1, 1}), Entry("零", {0, 0, 0, 0}),
+             Entry("己", {1, 9, 1, 1})});
   Sort(file, 1);
   EXPECT_EQ(KanjiOf(file), (std::vector<std::string>{"己", "乙", "戊", "甲", "丙", "丁", "零"}));
   const std::string byKind1 = GetBytes(file);

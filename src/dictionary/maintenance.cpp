@@ -76,8 +76,7 @@ void EditBuffer::Clear() {
 
 namespace {
 
-constexpr char kFoundLine[] =
-    " 　―――――――－－－－－－－その字はあります －－－―――――――－－－－";
+constexpr char kFoundLine[] = " 　―――――――－－－－－－－その字はあります －－－―――――――－－－－";
 
 bool HasReading(const KanjiEntry& entry, const std::string& reading) {
   for (const std::string& r : entry.readings) {
@@ -173,17 +172,14 @@ class KanjiEditing {
     console_.PrintLine();
     console_.PrintLine("     ＜対象の字を打ち込んで＞字の画数、あるいは読み、備考などの");
     console_.PrintLine("     データの修正あるいはデータの削除をする（このためにはかな漢");
-    console_.PrintLine(
-        "     字変換ができる必要があります。）・・・・・・・・・・・・・・・・・１");
+    console_.PrintLine("     字変換ができる必要があります。）・・・・・・・・・・・・・・・・・１");
     console_.PrintLine();
     console_.PrintLine("     ＜対象の字の画数及び読みを打ち込んで字を選び＞字の画数、あ");
     console_.PrintLine("     るいは読み、備考などのデータの修正あるいはデータの削除をす");
-    console_.PrintLine(
-        "     る・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・２");
+    console_.PrintLine("     る・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・２");
     console_.PrintLine();
     console_.PrintLine("     辞書に登録されていない字の追加をする（このためにはかな漢字");
-    console_.PrintLine(
-        "　   変換ができる必要があります。）・・・・・・・・・・・・・・・・・・３");
+    console_.PrintLine("　   変換ができる必要があります。）・・・・・・・・・・・・・・・・・・３");
     console_.PrintLine();
     console_.PrintLine();
     console_.SetColour(p_.Question());
@@ -409,9 +405,10 @@ class KanjiEditing {
     const bool askStatus = AsksNameStatus(text);
     if (askStatus) parts = AskNameStatus(console_, p_.m, StatusVariant::kAddition);
     console_.ClearWindow();
-    parts.note = AskNoteText(
-        console_, p_.m, "備考を入れてリターンして下さい（なければ何も打たないでリターンして下さい。）",
-        parts.status, parts.oldForm);
+    parts.note =
+        AskNoteText(console_, p_.m,
+                    "備考を入れてリターンして下さい（なければ何も打たないでリターンして下さい。）",
+                    parts.status, parts.oldForm);
     entry.noteField = askStatus ? JoinNoteField(parts) : parts.note;
     flags.addInProgress = true;
     console_.ClearWindow();
@@ -472,7 +469,8 @@ class KanjiEditing {
       console_.ClearWindow();
       console_.PrintLine();
       console_.SetColour(p_.Normal());
-      console_.PrintLine("辞書の画数種類は" + settings_.conditions.strokeKindName + "になっています。");
+      console_.PrintLine("辞書の画数種類は" + settings_.conditions.strokeKindName +
+                         "になっています。");
       console_.PrintLine();
       console_.SetColour(p_.Question());
       const double answer =

@@ -14,9 +14,9 @@ using test::ReadDictionary;
 TEST(EditBufferTest, FlushReplacesAndDropsEveryRecordOfTheKanjiAndKeepsTheHeader) {
   WorkDirForTest work;
   const std::string file = test::kTestDictionaryFile;
-  test::WriteDictionary(file, {Entry("山", {3, 3, 3, 3}), Entry("真", {10, 10, 10, 10}),
-                               Entry("紀", {9, 9, 9, 9}), Entry("真", {10, 10, 10, 10}),
-                               Entry("那", {7, 7, 7, 7})});
+  test::WriteDictionary(
+      file, {Entry("山", {3, 3, 3, 3}), Entry("真", {10, 10, 10, 10}), Entry("紀", {9, 9, 9, 9}),
+             Entry("真", {10, 10, 10, 10}), Entry("那", {7, 7, 7, 7})});
   EditBuffer buffer;
   KanjiEntry corrected = Entry("真", {10, 10, 10, 10}, {"ｼﾝ", "ﾏｺﾄ"}, "}眞旧字");
   EXPECT_EQ(buffer.Store(0, Entry("真", {1, 1, 1, 1})), 1);

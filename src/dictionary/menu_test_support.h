@@ -81,7 +81,8 @@ inline KanjiEntry Entry(std::string kanji, std::array<int, 4> strokes,
 
 inline std::vector<KanjiEntry> HeaderEntries() {
   std::vector<KanjiEntry> header;
-  for (const char* name : {"総格", "人格", "外格", "地格", "画数１", "画数２", "画数３", "画数４"}) {
+  for (const char* name :
+       {"総格", "人格", "外格", "地格", "画数１", "画数２", "画数３", "画数４"}) {
     KanjiEntry h;
     h.kanji = name;
     header.push_back(h);

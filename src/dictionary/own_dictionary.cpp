@@ -178,7 +178,8 @@ class OwnDictionaryReview {
     console_.ClearWindow();
     console_.SetColour(p_.Normal());
     console_.PrintNumber(n);
-    console_.PrintLine("画の字です。取捨選択、修正して下さい。点滅してる字は自分辞書に残す字です。");
+    console_.PrintLine(
+        "画の字です。取捨選択、修正して下さい。点滅してる字は自分辞書に残す字です。");
     for (int i = 1; i <= count;) {
       console_.SetTextWindow(2, 25);
       console_.ClearWindow();
@@ -302,7 +303,8 @@ void RunMakeOwnDictionary(Console& console, const Settings& settings) {
     console.SetColour(p.Value());
     if (!IsWhole(answer, 1, static_cast<int>(names.size()))) {
       // Nothing is copied unless a dictionary of the list was chosen.
-      console.PrintLine("その番号の辞書はありません。自分辞書はもとのままにして最初のメニューに戻ります。");
+      console.PrintLine(
+          "その番号の辞書はありません。自分辞書はもとのままにして最初のメニューに戻ります。");
       LongPause(console, speed);
       return;
     }
@@ -329,8 +331,8 @@ void RunMakeOwnDictionary(Console& console, const Settings& settings) {
   console.PrintLine();
   console.PrintLine();
   console.PrintLine();
-  console.PrintLine(source + "をすっかり、自分辞書にコピーしました。つまり、現在、自分辞書と" + source +
-                    "はまったく同じ内容です。");
+  console.PrintLine(source + "をすっかり、自分辞書にコピーしました。つまり、現在、自分辞書と" +
+                    source + "はまったく同じ内容です。");
   console.PrintLine();
   console.PrintLine();
   WaitForKey(console, p.m);
@@ -352,7 +354,8 @@ std::optional<std::string> NewNameProblem(const std::string& name,
            "ます）。";
   }
   if (!FileExists(DictionaryFileFor(name))) {
-    return "辞書のファイル「" + name + ".DAT」がありません。先にファイルを置いてから登録して下さい。";
+    return "辞書のファイル「" + name +
+           ".DAT」がありません。先にファイルを置いてから登録して下さい。";
   }
   return std::nullopt;
 }
