@@ -137,6 +137,19 @@ TEST(DictionaryMenuScenario, ConfirmedCorrectionsAreWrittenWhenTheInputEnds) {
             (std::vector<std::string>{"山", "恵", "真", "紀", "桃", "利"}));
 }
 
+TEST(DictionaryMenuScenario, AKanjiDeletedAndAddedAgainKeepsItsNewRecord) {
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1",  "",  "1", "紀", "9",                  // deleted
+                                     "紀", "1", "",  "8",  "9", "9", "9", "ﾉﾘ",  // added again
+                                     "",   "",  "",  "",   "",  "",  ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(Kanji(work, kDictionary),
+            (std::vector<std::string>{"山", "恵", "真", "桃", "那", "利", "紀"}));
+  EXPECT_EQ(Records(work, kDictionary).back(),
+            "\"紀\",8,9,9,9,\"ﾉﾘ\",\"\",\"\",\"\",\"\",\"\",\">\"");
+}
+
 TEST(DictionaryMenuScenario, AnAdditionIsAppendedAtOnceAndCountedNextTime) {
   WorkDir work("dictionary_menu");
   const auto run = RunProgram(work, "KM4", kBoy,
