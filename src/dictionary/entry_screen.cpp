@@ -284,7 +284,7 @@ void EntryEditor::PrintNoteLine() {
 EntryAnswer EntryEditor::Show() {
   const Palette p{colourMode_};
   for (;;) {
-    // Steps 1 to 5: the entry.
+    // The entry with its note.
     if (flags_.reviewMode) {
       console_.SetTextWindow(8, 25);
       console_.ClearWindow();
@@ -361,7 +361,7 @@ EntryAnswer EntryEditor::Show() {
 
 void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
   const Palette p{colourMode_};
-  // Step 6: the window of the question below the entry.
+  // The window of the question, below the entry.
   if (flags_.reviewMode) {
     if (noteLines > 2) {
       if (firstTime) {
@@ -383,7 +383,7 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
     console_.SetTextWindow(std::min(noteLines + 11, 20), 25);
     console_.ClearWindow();
   }
-  // Step 7: the question.
+  // The question.
   console_.SetColour(p.Question());
   if (!flags_.afterInput) {
     console_.PrintLine("このデータの修正あるいは削除をしますか？");
@@ -392,14 +392,14 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
   } else {
     console_.PrintLine("データの修正はこれで良いですか？更に修正などしますか？");
   }
-  // Step 8: the fields.
+  // The fields that can be corrected.
   console_.SetColour(p.Request());
   console_.PrintLine(
       "＜---------------------------------修正対象----------------------------------＞");
   console_.PrintLine(
       "(1)読み１ (2)読み２ (3)読み３ (4)読み４ (5)読み５ (6)読み６ (7)備考 (8)画数 ");
   console_.PrintLine();
-  // Step 9: the answers.
+  // The answers.
   console_.SetColour(p.Normal());
   console_.PrintText(
       "修正するなら修正の対象に応じて、上の括弧内の1～8の番号を打って、削除するなら9を打って、");

@@ -51,7 +51,7 @@ int ChooseStrokeKind(Console& console, const Settings& settings,
 
 namespace {
 
-// Item 2, step 2: the stroke count to list.
+// The stroke count to list.
 int AskStrokeToList(Console& console, const Palette& p, int speed) {
   for (;;) {
     console.PrintLine();
