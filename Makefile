@@ -22,7 +22,7 @@ build: deps $(BUILD)/CMakeCache.txt
 
 # Creates work/ from the delivered files once; a user's files are never overwritten.
 run: build
-	@if [ ! -d work ]; then cp -r data work && rm -f work/README.md work/REPORT*; echo "work/ を作成しました。"; fi
+	@if [ ! -d work ]; then cp -r data work && rm -f work/README.md work/REPORT* work/.gitattributes; echo "work/ を作成しました。"; fi
 	cd work && ../$(BUILD)/bin/KM
 
 test: build
