@@ -12,6 +12,9 @@
 namespace km {
 namespace {
 
+using test::GetBytes;
+using test::PutBytes;
+
 std::string Sjis(const std::string& utf8) { return Utf8ToSjis(utf8).value(); }
 
 KanjiEntry Entry(const std::string& kanji, std::array<int, 4> strokes, const std::string& note) {
@@ -36,7 +39,7 @@ std::vector<std::string> Names(const CandidateTable& table) {
 }
 
 TEST(CandidateTable, AppendsThreeLinesACandidateAndReadsThemBack) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   EXPECT_THROW(ReadCandidates(1), FileError);
   PutBytes("名候補男.DAT", "");
   EXPECT_EQ(ReadCandidates(1).total, 0);
@@ -78,7 +81,7 @@ TEST(CandidateTable, AppendsThreeLinesACandidateAndReadsThemBack) {
 }
 
 TEST(CandidateTable, RewriteRegroupsAndRemovesThroughNakouho2) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   PutBytes("名候補女.DAT", "");
   for (const char* kanji : {"愛", "葵", "衣", "由"}) AppendCandidate(2, Name(3, {kanji, "子"}));
 
@@ -94,7 +97,7 @@ TEST(CandidateTable, RewriteRegroupsAndRemovesThroughNakouho2) {
 }
 
 TEST(CandidateTable, AFullTableIsRewrittenWithoutLossAndMoreThanTheRoomIsNeverRead) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   std::vector<Candidate> table;
   for (int i = 0; i < 301; ++i) {
     table.push_back(Name(1 + i % 3, {"名" + std::to_string(i), i % 2 ? "子" : ""}));
@@ -129,7 +132,7 @@ TEST(CandidateTable, AFullTableIsRewrittenWithoutLossAndMoreThanTheRoomIsNeverRe
 }
 
 TEST(CandidateTable, MalformedTablesEndWithTheFileAndTheLineNamed) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const std::string good = Sjis("3,\"愛\",1,1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
                            Sjis("\"\",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
   const std::string empty = Sjis("\"\",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
@@ -162,7 +165,7 @@ TEST(CandidateTable, MalformedTablesEndWithTheFileAndTheLineNamed) {
 // A child regroups the whole table again and again; after a kill the table must be
 // whole, every candidate in it, all of one group.
 TEST(CandidateTable, AKillDuringTheRewriteLeavesAWholeTable) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   PutBytes("名候補男.DAT", "");
   for (int i = 0; i < kCandidateTableRoom; ++i) {
     AppendCandidate(1, Name(1, {"名" + std::to_string(i), "子", "代"}));

@@ -13,6 +13,7 @@ namespace {
 using test::Kanji;
 using test::MakeConsole;
 using test::Name;
+using test::PutBytes;
 
 // Record 1 of a statistics file.
 std::string StatisticsRecord(const std::string& first, const std::string& last, int32_t possible,
@@ -59,7 +60,7 @@ TEST(SelectionAccount, MomentsAndTotals) {
 }
 
 TEST(SelectionAccount, ReadsRecordOneAndNeverCreatesTheFile) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const SelectionAccount none = ReadStatistics(1);
   EXPECT_EQ(none.firstDate, "");
   EXPECT_EQ(none.possibleNames, 0);
@@ -89,7 +90,7 @@ TEST(SelectionAccount, ReadsRecordOneAndNeverCreatesTheFile) {
 class ListingTest : public ::testing::Test {
  protected:
   void SetUp() override { test::WriteDictionary(); }
-  WorkDirForTest dir_;
+  test::TempWorkDir dir_;
 };
 
 TEST_F(ListingTest, GroupsThreeToOneUnderTheCurrentStrokeKindThenTheAccount) {

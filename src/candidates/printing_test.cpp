@@ -14,6 +14,7 @@ namespace {
 using test::Kanji;
 using test::MakeConsole;
 using test::Name;
+using test::PutBytes;
 
 std::string Separator() {
   std::string s;
@@ -58,7 +59,7 @@ class PrintingTest : public ::testing::Test {
     test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}),
                          Name(1, {Kanji("愛", 13, 13)}), Name(3, {Kanji("光", 6, 6)})});
   }
-  WorkDirForTest dir_;
+  test::TempWorkDir dir_;
 };
 
 TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) {

@@ -53,7 +53,7 @@ class ReviewTest : public ::testing::Test {
     return *console.script;
   }
 
-  WorkDirForTest dir_;
+  test::TempWorkDir dir_;
   ConditionTable table_;
 };
 

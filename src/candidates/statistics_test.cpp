@@ -10,7 +10,8 @@
 namespace km {
 namespace {
 
-using TempWorkDir = WorkDirForTest;
+using test::GetBytes;
+using test::TempWorkDir;
 
 std::unique_ptr<Console> ScriptedConsole(const std::vector<std::string>&,
                                          const std::string& clock = "2026-12-20 10:00:00") {

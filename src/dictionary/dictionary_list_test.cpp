@@ -14,11 +14,13 @@ namespace km {
 namespace {
 
 using Names = std::vector<std::string>;
+using test::GetBytes;
+using test::PutBytes;
 
 std::string Sjis(const std::string& utf8) { return Utf8ToSjis(utf8).value(); }
 
 TEST(DictionaryList, ReadsNamesInFileOrderUpToTheFirstEmptyOne) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   EXPECT_THROW(ReadDictionaryList(), FileError);
   PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"自分辞書\"\r\n\r\n\"人名辞書\"\r\n"));
   EXPECT_EQ(ReadDictionaryList(), (Names{"標準辞書", "自分辞書", "人名辞書"}));
@@ -29,7 +31,7 @@ TEST(DictionaryList, ReadsNamesInFileOrderUpToTheFirstEmptyOne) {
 }
 
 TEST(DictionaryList, AppendsANameAsANewLastLine) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   EXPECT_THROW(AppendDictionaryName("標準辞書"), FileError);  // never made from nothing
   EXPECT_FALSE(FileExists("辞書.DAT"));
 
@@ -40,7 +42,7 @@ TEST(DictionaryList, AppendsANameAsANewLastLine) {
 }
 
 TEST(DictionaryList, RefusesNamesThatCannotNameAFileOfTheWorkDirectory) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n"));
   for (const std::string name : {"", "../外", "a/b", "a\\b", "..", "a..b", "タブ\t", "改行\n",
                                  "\x7F", "\xC2\x85", "引用\"符", "☃辞書", "\xFF"}) {
@@ -55,7 +57,7 @@ TEST(DictionaryList, RefusesNamesThatCannotNameAFileOfTheWorkDirectory) {
 }
 
 TEST(DictionaryList, RemovesEveryLineOfTheNameThroughJsubDat) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"人名辞書\"\r\n\"自分辞書\"\r\n\"人名辞書\"\r\n"));
   PutBytes("人名辞書.DAT", "x");
   EXPECT_TRUE(RemoveDictionaryName(2));
@@ -74,7 +76,7 @@ TEST(DictionaryList, RemovesEveryLineOfTheNameThroughJsubDat) {
 }
 
 TEST(ReviewedStrokes, ListsEachValidStrokeCountOnceAndAppendsNewOnes) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   EXPECT_EQ(ReadReviewedStrokes(1), std::vector<int>{});
   EXPECT_FALSE(FileExists("JJK1.RND"));  // reading creates nothing
 

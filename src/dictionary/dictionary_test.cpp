@@ -15,6 +15,9 @@
 namespace km {
 namespace {
 
+using test::GetBytes;
+using test::PutBytes;
+
 const std::string kFixture = "小辞書.DAT";
 
 void CopyFixture() {
@@ -59,7 +62,7 @@ FileError Thrown(const std::function<void()>& fn) {
 }
 
 TEST(DictionaryFile, ReadsARealShiftJisDictionary) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   CopyFixture();
 
   const DictionaryHeader header = ReadDictionaryHeader(kFixture);
@@ -102,7 +105,7 @@ TEST(DictionaryFile, ReadsARealShiftJisDictionary) {
 }
 
 TEST(DictionaryFile, WritesTheQuotedFormInShiftJisAndReadsItBack) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const std::vector<KanjiEntry> entries = {
       Header("天格"),
       KanjiEntry{"愛", {13, 13, 14, 13}, {"ｱｲ", "", "ﾏﾅ", "", "", ""}, "｣名乗り、ﾒｸﾞﾐ"},
@@ -129,7 +132,7 @@ TEST(DictionaryFile, WritesTheQuotedFormInShiftJisAndReadsItBack) {
 }
 
 TEST(DictionaryFile, OnlyTheEightHeaderRecordsHoldNoKanji) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   PutBytes("D.DAT", DictionaryBytes({}));
   const DictionaryCounts counts = CountKanjiByStroke("D.DAT");
   EXPECT_EQ(counts.records, 8);
@@ -147,7 +150,7 @@ TEST(DictionaryFile, OnlyTheEightHeaderRecordsHoldNoKanji) {
 }
 
 TEST(DictionaryFile, MalformedRecordsEndWithTheFileAndTheRecordNamed) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const std::string good = EntryLine(Kanji("愛", 13));
   const struct {
     std::string line;  // record 10, after the header and one good kanji
@@ -186,7 +189,7 @@ TEST(DictionaryFile, MalformedRecordsEndWithTheFileAndTheRecordNamed) {
 }
 
 TEST(DictionaryFile, LimitsOfRecordsAndOfKanjiPerStrokeAreNeverPassed) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   // 2001 records fill the index exactly; a 2002nd is refused by number.
   std::vector<KanjiEntry> kanji;
   for (int i = 0; i < kMaxDictionaryRecords - kHeaderRecordCount; ++i) {
@@ -228,7 +231,7 @@ TEST(DictionaryFile, LimitsOfRecordsAndOfKanjiPerStrokeAreNeverPassed) {
 }
 
 TEST(DictionaryFile, AppendAddsALastRecord) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   // A file whose last line lacks its line end keeps both lines apart.
   std::string bytes = DictionaryBytes({Kanji("愛", 13)});
   PutBytes("D.DAT", bytes.substr(0, bytes.size() - 2));
@@ -239,7 +242,7 @@ TEST(DictionaryFile, AppendAddsALastRecord) {
 }
 
 TEST(ReplaceDictionaryFile, CopiesSubDatOverTheDictionaryAndKeepsIt) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const std::string old = DictionaryBytes({Kanji("愛", 13)});
   const std::string sorted = DictionaryBytes({Kanji("葵", 12), Kanji("愛", 13)});
   PutBytes("D.DAT", old);
@@ -274,7 +277,7 @@ TEST(ReplaceDictionaryFile, CopiesSubDatOverTheDictionaryAndKeepsIt) {
 // with long notes) so that kills land during the reading, the checking, the writing and
 // the renaming alike.
 TEST(ReplaceDictionaryFile, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const std::string longNote = ">" + std::string(400, 'x') + "長い備考";
   std::vector<KanjiEntry> a, b;
   for (int i = 0; i < kMaxDictionaryRecords - kHeaderRecordCount; ++i) {
@@ -304,7 +307,7 @@ TEST(ReplaceDictionaryFile, AKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
 // The child takes the first name off 辞書.DAT and adds it again at the end, again and
 // again; the list must always be one of the lists this passes through.
 TEST(RemoveDictionaryName, AKillAtAnyMomentLeavesAWholeList) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   std::vector<std::string> names;
   for (int i = 0; i < 10; ++i) names.push_back("辞書" + std::to_string(i));
   std::vector<std::string> lines;

@@ -13,7 +13,7 @@ using test::ScriptedConsole;
 
 class EntryScreenTest : public ::testing::Test {
  protected:
-  WorkDirForTest work_;
+  test::TempWorkDir work_;
   Settings settings_ = test::TestSettings();
   StrokeCountTable counts_;
 };

@@ -9,6 +9,7 @@ namespace km {
 namespace {
 
 using test::Entry;
+using test::GetBytes;
 using test::KanjiOf;
 
 void Sort(const std::string& file, int kind) {
@@ -21,7 +22,7 @@ void Sort(const std::string& file, int kind) {
 }
 
 TEST(SortTest, OrdersByTheKindAndKeepsTheOrderWithinAStrokeCount) {
-  WorkDirForTest work;
+  test::TempWorkDir work;
   const std::string file = test::kTestDictionaryFile;
   test::WriteDictionary(
       file, {Entry("甲", {5, 9, 1, 1}), Entry("乙", {3, 9, 1, 1}), Entry("丙", {5, 2, 1, 1}),

@@ -8,11 +8,12 @@ namespace km {
 namespace {
 
 using test::Entry;
+using test::GetBytes;
 using test::KanjiOf;
 using test::ReadDictionary;
 
 TEST(EditBufferTest, FlushReplacesAndDropsEveryRecordOfTheKanjiAndKeepsTheHeader) {
-  WorkDirForTest work;
+  test::TempWorkDir work;
   const std::string file = test::kTestDictionaryFile;
   test::WriteDictionary(
       file, {Entry("山", {3, 3, 3, 3}), Entry("真", {10, 10, 10, 10}), Entry("紀", {9, 9, 9, 9}),
@@ -42,7 +43,7 @@ TEST(EditBufferTest, FlushReplacesAndDropsEveryRecordOfTheKanjiAndKeepsTheHeader
 }
 
 TEST(EditBufferTest, IsFullAfter134NewSlots) {
-  WorkDirForTest work;
+  test::TempWorkDir work;
   EditBuffer buffer;
   for (int i = 1; i <= kEditBufferSlots; ++i) {
     EXPECT_FALSE(buffer.Full());
@@ -54,7 +55,7 @@ TEST(EditBufferTest, IsFullAfter134NewSlots) {
 }
 
 TEST(EditBufferTest, KeepsANoteLongerThanANoteRecordWhole) {
-  WorkDirForTest work;
+  test::TempWorkDir work;
   EditBuffer buffer;
   const std::string note = ">" + std::string(300, 'x');
   buffer.Store(0, Entry("長", {8, 8, 8, 8}, {"ﾅｶﾞ"}, note));

@@ -11,6 +11,8 @@
 namespace km {
 namespace {
 
+using test::GetBytes;
+
 std::string Repeat(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
@@ -84,7 +86,7 @@ TEST(NoteField, StatusAndOldFormTexts) {
 }
 
 TEST(NoteRecordFile, StoresLengthAndFieldInRecordsOf262Bytes) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   PutNoteRecord(2, "}櫻備考");
   PutNoteRecord(1, "");
   PutNoteRecord(3, ">" + Repeat("あ", 10));
@@ -105,7 +107,7 @@ TEST(NoteRecordFile, StoresLengthAndFieldInRecordsOf262Bytes) {
 }
 
 TEST(NoteRecordFile, CutsALongFieldAtTheLastWholeCharacterWithin260Bytes) {
-  WorkDirForTest dir;
+  test::TempWorkDir dir;
   const struct {
     std::string field;
     std::string kept;

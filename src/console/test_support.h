@@ -1,0 +1,51 @@
+// Helpers of every test that touches files: a temporary work directory and raw bytes in
+// and out of a file.  Header-only, so that the tests of any area can include it.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace km::test {
+
+// A fresh temporary directory as the current directory for the life of the object; the
+// old current directory comes back and the temporary one goes away afterwards.
+class TempWorkDir {
+ public:
+  TempWorkDir() : old_(std::filesystem::current_path()) {
+    char name[] = "/tmp/km_work_test_XXXXXX";
+    if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dir_ = name;
+    std::filesystem::current_path(dir_);
+  }
+  ~TempWorkDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(old_, ignored);
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+  // The temporary directory (absolute).
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path old_;
+  std::filesystem::path dir_;
+};
+
+// Raw bytes in and out of a file; a missing file reads as no bytes.
+inline void PutBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+inline std::string GetBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace km::test
