@@ -10,8 +10,8 @@ namespace km {
 namespace {
 
 using test::CandidateNames;
-using test::FileBytes;
 using test::Flat;
+using test::GetBytes;
 using test::Kanji;
 using test::MakeConsole;
 using test::MakeSession;
@@ -75,7 +75,7 @@ TEST(KanjiChoice, PositionsOfOneStrokeCountShareTheCandidatesAndAKanjiMayServeBo
   EXPECT_EQ(k.slots[137].kanji, "功");
   EXPECT_EQ(GetNoteRecord(137), "｣功績の功");
   EXPECT_TRUE(session->work.examined[0]);
-  const std::string examined = FileBytes("KS211.RND");
+  const std::string examined = GetBytes("KS211.RND");
   ASSERT_EQ(examined.size(), 4u);
   EXPECT_EQ(GetInt16(examined, 0), 25);
   EXPECT_EQ(GetInt16(examined, 2), 5);
@@ -148,7 +148,7 @@ TEST(KanjiChoice, SevenHundredAtTheFirstKanjiKeepsNothingThereAndNoNameIsFormed)
   EXPECT_TRUE(Has(reads[6], "さらに、名前の候補の選択をしますか？"));
   EXPECT_EQ(session->work.kanji.keptEnd[0], 0);
   // The combination still counts as examined.
-  EXPECT_EQ(FileBytes("KS211.RND").size(), 4u);
+  EXPECT_EQ(GetBytes("KS211.RND").size(), 4u);
   EXPECT_EQ(ReadStatistics(1).possibleNames, 2);
   EXPECT_EQ(ReadStatistics(1).formedNames, 0);
 }
@@ -164,7 +164,7 @@ TEST(KanjiChoice, NoKanjiOfAStrokeCountEndsTheCombinationMarked) {
   EXPECT_TRUE(Has(reads[0], "以上の 0 字です。"));
   EXPECT_TRUE(Has(reads[0], "残念ながら、結局、ご指定の条件に合う組み合わせは有りませんでした。"));
   EXPECT_EQ(session->work.kanji.lastStrokes, (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(FileBytes("KS211.RND").size(), 4u);
+  EXPECT_EQ(GetBytes("KS211.RND").size(), 4u);
   EXPECT_EQ(ReadStatistics(1).possibleNames, 0);
 }
 
@@ -214,7 +214,7 @@ TEST(KanjiChoice, TheKanjiOfTheCombinationBeforeCanBeKeptAndAreReviewed) {
   // A re-examination counts its formed names only, and is not recorded again.
   EXPECT_EQ(ReadStatistics(1).possibleNames, 4);
   EXPECT_EQ(ReadStatistics(1).formedNames, 2);
-  EXPECT_EQ(FileBytes("KS211.RND").size(), 4u);
+  EXPECT_EQ(GetBytes("KS211.RND").size(), 4u);
   EXPECT_FALSE(session->work.reexamination);
   EXPECT_EQ(session->work.kanji.reuse, (std::array<bool, 3>{false, false, false}));
 }
@@ -299,7 +299,7 @@ TEST(KanjiChoice, AOneKanjiNameKeepsEveryCandidateWithoutAChoice) {
   const Candidate c = ReadCandidates(1).candidates[0];
   EXPECT_EQ(c.Length(), 1);
   EXPECT_EQ(c.kanji[1], KanjiEntry{});
-  EXPECT_EQ(FileBytes("KS111.RND").size(), 2u);
+  EXPECT_EQ(GetBytes("KS111.RND").size(), 2u);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 using test::CandidateNames;
 using test::CountOf;
-using test::FileBytes;
 using test::Flat;
+using test::GetBytes;
 using test::Kanji;
 using test::MakeConsole;
 using test::MakeSession;
@@ -88,7 +88,7 @@ TEST(Names, TwelveNamesOfTwoThreeAndTwoKeptKanjiComeInOdometerOrder) {
   EXPECT_TRUE(Has(reads[1], "以上の 12 の名が候補となっています。"));
   EXPECT_TRUE(Has(reads[1], "以上の候補の中から名前の候補にするものを選択しますか？"));
   EXPECT_EQ(ReadStatistics(1).formedNames, 12);
-  EXPECT_EQ(FileBytes("KS311.RND").size(), 6u);
+  EXPECT_EQ(GetBytes("KS311.RND").size(), 6u);
 }
 
 TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
@@ -246,7 +246,7 @@ TEST_P(NamesPageBreak, SevenHundredEndsTheListNineHundredEndsTheCombinationUnmar
   const std::string all = console.script->All();
   EXPECT_EQ(all.find("以上の候補の中から名前の候補にするものを選択しますか？") != std::string::npos,
             c.selectionAsked);
-  EXPECT_EQ(FileBytes("KS211.RND").size(), c.marked ? 4u : 0u);
+  EXPECT_EQ(GetBytes("KS211.RND").size(), c.marked ? 4u : 0u);
   if (c.answer == "700") {
     EXPECT_NE(all.find("ではここでの作業を省略して次のステップに行きます。"), std::string::npos);
     EXPECT_EQ(NameRow(reads[2], 19), "");

@@ -4,11 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +13,7 @@
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_support.h"
 #include "dictionary/dictionary.h"
 #include "naming/menu2.h"
 #include "shell/handover.h"
@@ -25,33 +22,6 @@ namespace km::test {
 
 inline constexpr char kDictionaryName[] = "テスト辞書";
 inline constexpr char kClock[] = "2026-12-20 10:00:00";
-
-// A fresh temporary directory as the current directory for the life of the object.
-class TempWorkDir {
- public:
-  TempWorkDir() : old_(std::filesystem::current_path()) {
-    char name[] = "/tmp/km_names_test_XXXXXX";
-    if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = name;
-    std::filesystem::current_path(dir_);
-  }
-  ~TempWorkDir() {
-    std::filesystem::current_path(old_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TempWorkDir(const TempWorkDir&) = delete;
-  TempWorkDir& operator=(const TempWorkDir&) = delete;
-
- private:
-  std::filesystem::path old_;
-  std::filesystem::path dir_;
-};
-
-inline std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The k-th kanji (from 0) of the first level of JIS X 0208: distinct kanji for large
 // dictionaries.

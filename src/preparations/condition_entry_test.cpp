@@ -9,7 +9,7 @@ namespace km {
 namespace {
 
 using test::CountOf;
-using test::FileBytes;
+using test::GetBytes;
 using test::MakeConsole;
 using test::TempWorkDir;
 
@@ -19,7 +19,7 @@ constexpr char kGood[] = "「非常にいいとされる」";
 
 // The 40 numbers of a category file as written: 160 bytes, reserved halves 0.
 std::vector<int> Records(const std::string& file) {
-  const std::string bytes = FileBytes(file);
+  const std::string bytes = GetBytes(file);
   EXPECT_EQ(bytes.size(), 160u) << file;
   std::vector<int> numbers;
   for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
@@ -86,10 +86,10 @@ TEST(EditCategory, AnEmptyFirstAnswerLeavesTheFileAsItWas) {
   for (bool filled : {true, false}) {
     TempWorkDir dir;
     if (filled) WriteCategory(kFile, {3, 9});
-    const std::string before = FileBytes(kFile);
+    const std::string before = GetBytes(kFile);
     auto console = MakeConsole({""});
     EditCategory(*console, EntrySettings(), kFile, kCaption, kGood);
-    EXPECT_EQ(FileBytes(kFile), before);
+    EXPECT_EQ(GetBytes(kFile), before);
     const std::string screen = console.script->Reads()[0];
     if (filled) {
       EXPECT_NE(screen.find("( 1) 3 ( 2) 9"), std::string::npos) << screen;
@@ -147,12 +147,12 @@ TEST(EditConditionTable, OneCopiesSumAToTheOtherSumsAndTheTableIsLoadedAgain) {
   ASSERT_TRUE(console.script->AllAnswersUsed());
   for (const char* sum : {"B", "C", "D"}) {
     for (const char* cls : {"A", "B", "C", "D"}) {
-      EXPECT_EQ(FileBytes(std::string(sum) + cls + "1.RND"),
-                FileBytes(std::string("A") + cls + "1.RND"))
+      EXPECT_EQ(GetBytes(std::string(sum) + cls + "1.RND"),
+                GetBytes(std::string("A") + cls + "1.RND"))
           << sum << cls;
     }
   }
-  EXPECT_EQ(FileBytes("BC1.RND"), "");
+  EXPECT_EQ(GetBytes("BC1.RND"), "");
   ASSERT_TRUE(table.loaded());
   EXPECT_TRUE(table.Get(settings).Contains(CategoryIndex(3, RatingClass::kA), 6));
   EXPECT_TRUE(table.Get(settings).Contains(CategoryIndex(1, RatingClass::kB), 7));

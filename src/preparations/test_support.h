@@ -3,11 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,38 +11,13 @@
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_support.h"
 #include "settings/settings.h"
 
 namespace km::test {
 
-// A fresh temporary directory as the current directory for the life of the object.
-class TempWorkDir {
- public:
-  TempWorkDir() : old_(std::filesystem::current_path()) {
-    char name[] = "/tmp/km_preparations_test_XXXXXX";
-    if (::mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = name;
-    std::filesystem::current_path(dir_);
-  }
-  ~TempWorkDir() {
-    std::filesystem::current_path(old_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TempWorkDir(const TempWorkDir&) = delete;
-  TempWorkDir& operator=(const TempWorkDir&) = delete;
-
- private:
-  std::filesystem::path old_;
-  std::filesystem::path dir_;
-};
-
-inline std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 // A text file of the work directory in UTF-8.
-inline std::string FileText(const std::string& path) { return SjisToUtf8(FileBytes(path)); }
+inline std::string FileText(const std::string& path) { return SjisToUtf8(GetBytes(path)); }
 
 // A dictionary file of eight header records (sum names, stroke-kind names) and no kanji.
 inline void WriteDictionary(const std::string& name, const std::array<std::string, 4>& sums,
