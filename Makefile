@@ -26,6 +26,7 @@ run: build
 	cd work && ../$(BUILD)/bin/KM
 
 test: build
+	@sh tools/ensure_deps.sh test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	python3 -m unittest discover -s tools -p 'test_*.py'
 

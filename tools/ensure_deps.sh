@@ -1,18 +1,31 @@
 #!/bin/sh
-# Checks the build tools and libraries; installs the missing Debian packages when run as root.
-missing=""
-command -v cmake >/dev/null 2>&1 || missing="$missing cmake"
-command -v g++ >/dev/null 2>&1 || missing="$missing g++"
-command -v python3 >/dev/null 2>&1 || missing="$missing python3"
-command -v tmux >/dev/null 2>&1 || missing="$missing tmux"
-[ -f /usr/include/gtest/gtest.h ] || missing="$missing libgtest-dev"
-[ -f /usr/include/benchmark/benchmark.h ] || missing="$missing libbenchmark-dev"
-[ -z "$missing" ] && exit 0
+# Checks the tools and libraries; installs the missing Debian packages when run as root.
+#   ensure_deps.sh          what building and running need
+#   ensure_deps.sh test     and what the tests need besides (tmux, python3)
+need=""
+want=""
+command -v cmake >/dev/null 2>&1 || need="$need cmake"
+command -v g++ >/dev/null 2>&1 || need="$need g++"
+command -v make >/dev/null 2>&1 || need="$need make"
+[ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+[ -f /usr/include/benchmark/benchmark.h ] || want="$want libbenchmark-dev"
+if [ "$1" = test ]; then
+  command -v tmux >/dev/null 2>&1 || need="$need tmux"
+  command -v python3 >/dev/null 2>&1 || need="$need python3"
+fi
+[ -z "$need$want" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-  echo "Installing:$missing"
-  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing && exit 0
-  echo "apt-get could not install:$missing" >&2
+  echo "Installing:$need$want"
+  if apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $need $want; then
+    exit 0
+  fi
+  echo "apt-get could not install:$need$want" >&2
+  [ -z "$need" ] && exit 0
   exit 1
 fi
-echo "Missing packages:$missing (install them with: sudo apt-get install$missing)" >&2
+if [ -n "$want" ]; then
+  echo "Not installed (the benchmarks are left out without it):$want" >&2
+fi
+[ -z "$need" ] && exit 0
+echo "Missing packages:$need (install them with: sudo apt-get install$need)" >&2
 exit 1
