@@ -1,10 +1,10 @@
 // The delivered files of data/ load with the suite's own readers and keep its limits.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "candidates/candidate_table.h"
+#include "console/test_support.h"
 #include "dictionary/dictionary.h"
 #include "evaluation/condition_table.h"
 #include "settings/settings.h"
@@ -15,21 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test works on a copy of data/ as its current directory.
 class DeliveredDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    char dir[] = "/tmp/km_data_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    fs::copy(fs::path(KM_SOURCE_DIR) / "data", dir_ / "work", fs::copy_options::recursive);
-    fs::current_path(dir_ / "work");
+    fs::copy(fs::path(KM_SOURCE_DIR) / "data", work_.path(), fs::copy_options::recursive);
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  fs::path old_, dir_;
+  test::TempWorkDir work_;
 };
 
 TEST_F(DeliveredDataTest, SettingsLoadForBothSexes) {

@@ -1,13 +1,13 @@
 #include "console/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "console/codec.h"
+#include "console/test_support.h"
 
 namespace km {
 namespace {
@@ -17,25 +17,15 @@ namespace fs = std::filesystem;
 // Each test runs in a fresh temporary directory of its own.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    char name[] = "/tmp/km_files_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir_ = name;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
   std::vector<std::string> DirectoryEntries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(work_.path())) {
+      names.push_back(e.path().filename());
+    }
     return names;
   }
 
-  fs::path old_;
-  fs::path dir_;
+  test::TempWorkDir work_;
 };
 
 std::string Sjis(const std::string& utf8) { return Utf8ToSjis(utf8).value(); }

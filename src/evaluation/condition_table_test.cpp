@@ -1,13 +1,13 @@
 #include "evaluation/condition_table.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_support.h"
 
 namespace km {
 namespace {
@@ -82,10 +82,8 @@ TEST(RatingLineTest, MarksAndFixedWidth) {
 }
 
 TEST(RatingLineTest, ScreenAndPrinter) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("km_rating_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string printer = (dir / "PRINTER.TXT").string();
+  test::TempWorkDir work;
+  const std::string printer = (work.path() / "PRINTER.TXT").string();
   ConditionTable table;
   table.SetNumbers(AA, {10});
   table.SetNumbers(BA, {20});
@@ -100,21 +98,10 @@ TEST(RatingLineTest, ScreenAndPrinter) {
   EXPECT_EQ(console->screen().At(1, 4).colour, 3);
   EXPECT_EQ(console->screen().row(), 2);  // the line is ended
   EXPECT_EQ(ReadFileBytes(printer), "(　◎　　) \n");
-  std::filesystem::remove_all(dir);
 }
 
 class LoadConditionTableTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("km_table_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
   static void WriteCategory(const std::string& file, const std::vector<int>& numbers) {
     std::string bytes;
     for (int n : numbers) {
@@ -125,8 +112,7 @@ class LoadConditionTableTest : public testing::Test {
     RewriteFileAtomic(file, bytes);
   }
 
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
+  test::TempWorkDir work_;
 };
 
 TEST_F(LoadConditionTableTest, ReadsRecordsInOrderAtMostForty) {

@@ -1,42 +1,26 @@
 #include "naming/combination_list.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "console/test_support.h"
 #include "naming/menu2.h"
 
 namespace km {
 namespace {
 
-// A file path in a fresh temporary directory, removed at the end.
+// A file path in a fresh temporary (work) directory, removed at the end.
 class TempFile {
  public:
-  explicit TempFile(const std::string& name) {
-    char dir[] = "/tmp/km_examined_test_XXXXXX";
-    if (::mkdtemp(dir) == nullptr) throw std::runtime_error("mkdtemp failed");
-    dir_ = dir;
-    path_ = (dir_ / name).string();
-  }
-  ~TempFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
+  explicit TempFile(const std::string& name) : path_((dir_.path() / name).string()) {}
   const std::string& path() const { return path_; }
-  std::string Bytes() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Write(const std::string& bytes) const {
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
-  }
+  std::string Bytes() const { return test::GetBytes(path_); }
+  void Write(const std::string& bytes) const { test::PutBytes(path_, bytes); }
 
  private:
-  std::filesystem::path dir_;
+  test::TempWorkDir dir_;  // before path_, which is made from it
   std::string path_;
 };
 
@@ -87,10 +71,7 @@ TEST(ExaminedFileTest, PartialLastRecordIsIgnoredAndOverwrittenByTheNextAppend) 
 }
 
 TEST(MarkExaminedTest, MarksTheCurrentEntryAndAppendsItsRecord) {
-  char dir[] = "/tmp/km_mark_test_XXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  test::TempWorkDir dir;
   Km2Session session;
   session.settings.sex = 2;
   session.settings.conditions.strokeKind = 3;
@@ -101,10 +82,7 @@ TEST(MarkExaminedTest, MarksTheCurrentEntryAndAppendsItsRecord) {
   MarkExamined(session);
   session.work.currentCombination = 1;
   MarkExamined(session);
-  std::ifstream in("KS223.RND", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  const std::string bytes = test::GetBytes("KS223.RND");
   EXPECT_EQ(session.work.examined, (std::vector<bool>{true, true}));
   EXPECT_EQ(bytes, Le16(24) + Le16(6) + Le16(24) + Le16(4));
 }

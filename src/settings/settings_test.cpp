@@ -1,35 +1,20 @@
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "console/test_support.h"
 
 namespace km {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Each test runs in a fresh temporary work directory.
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    char name[] = "/tmp/km_settings_test_XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir_ = name;
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
   static void WriteSei(int n, const std::vector<int16_t>& records) {
     std::string bytes;
     for (int16_t v : records) {
@@ -76,8 +61,7 @@ class SettingsTest : public ::testing::Test {
     return "no error";
   }
 
-  fs::path old_;
-  fs::path dir_;
+  test::TempWorkDir work_;
 };
 
 TEST_F(SettingsTest, LoadsAllSixStepsInOrder) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "console/files.h"
+#include "console/test_support.h"
 #include "shell/closing.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
@@ -15,18 +15,7 @@ namespace {
 // Runs each test in a fresh work directory.
 class WorkDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    char dir[] = "/tmp/km_shell_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path old_, dir_;
+  test::TempWorkDir work_;
 };
 
 Settings Family(std::vector<std::string> chars, int sex, int colourMode) {
