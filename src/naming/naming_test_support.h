@@ -1,6 +1,6 @@
-// Helpers of the tests of the kanji choice, the names and their registration: a temporary
-// work directory, a tiny dictionary, a menu-2 session on a chosen combination, and a
-// console that keeps every screen it showed.
+// Helpers of the tests of the kanji choice, the names and their registration: a tiny
+// dictionary, a menu-2 session on a chosen combination and candidate tables (the temporary
+// work directory and the recording console are those of console/).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_console.h"
 #include "console/test_support.h"
 #include "dictionary/dictionary.h"
 #include "naming/menu2.h"
@@ -21,7 +22,6 @@
 namespace km::test {
 
 inline constexpr char kDictionaryName[] = "テスト辞書";
-inline constexpr char kClock[] = "2026-12-20 10:00:00";
 
 // The k-th kanji (from 0) of the first level of JIS X 0208: distinct kanji for large
 // dictionaries.
@@ -105,111 +105,6 @@ inline std::unique_ptr<Km2Session> MakeSession(int nameLength, CombinationList c
   if (!FileExists(kRegisteredNamesFile)) WriteRegisteredNames({});
   if (!FileExists(CandidateFile(1))) WriteTextFile(CandidateFile(1), {});
   return session;
-}
-
-// What a test console saw: the screen at every question, key pause and paced pause.
-struct Shot {
-  enum Kind { kQuestion, kKey, kPause } kind;
-  std::string text;  // the 25 rows, each ended by a line feed
-};
-struct Script {
-  std::vector<std::string> answers;
-  std::size_t used = 0;
-  std::vector<Shot> shots;
-
-  bool AllAnswersUsed() const { return used == answers.size(); }
-  int Count(Shot::Kind kind) const {
-    int n = 0;
-    for (const Shot& s : shots) n += s.kind == kind ? 1 : 0;
-    return n;
-  }
-  // The shots taken at questions and key pauses, in order (the screens the user answers).
-  std::vector<std::string> Reads() const {
-    std::vector<std::string> reads;
-    for (const Shot& s : shots) {
-      if (s.kind != Shot::kPause) reads.push_back(s.text);
-    }
-    return reads;
-  }
-  // Every shot, its rows joined so that texts wrapped at the screen's edge are found whole.
-  std::string All() const {
-    std::string all;
-    for (const Shot& s : shots) {
-      for (char c : s.text) {
-        if (c != '\n') all += c;
-      }
-      all += "\n";
-    }
-    return all;
-  }
-};
-
-// Answers from the script; every read and every pause leaves a shot.  Nothing sleeps.
-class RecordingIo : public ConsoleIo {
- public:
-  explicit RecordingIo(std::shared_ptr<Script> script) : script_(std::move(script)) {}
-  std::optional<std::string> ReadLine(Screen& screen) override {
-    return Next(screen, Shot::kQuestion);
-  }
-  std::optional<std::string> ReadKey(Screen& screen) override { return Next(screen, Shot::kKey); }
-  std::string PollKey(Screen&) override { return ""; }
-  void Show(Screen& screen) override { script_->shots.push_back({Shot::kPause, screen.Text()}); }
-  void Sleep(long long) override {}
-  void Restore() override {}
-
- private:
-  std::optional<std::string> Next(Screen& screen, Shot::Kind kind) {
-    script_->shots.push_back({kind, screen.Text()});
-    if (script_->used >= script_->answers.size()) return std::nullopt;
-    return script_->answers[script_->used++];
-  }
-  std::shared_ptr<Script> script_;
-};
-
-struct TestConsole {
-  std::shared_ptr<Script> script;
-  std::unique_ptr<Console> console;
-  Console& operator*() { return *console; }
-  Console* operator->() { return console.get(); }
-};
-
-// A console over the answers (one a line) with the clock fixed.  Pauses are recorded,
-// not made (one delay unit is 1 microsecond that nobody waits for).
-inline TestConsole MakeConsole(std::vector<std::string> answers, std::string clock = kClock) {
-  auto script = std::make_shared<Script>();
-  script->answers = std::move(answers);
-  Console::Options options;
-  options.clock = std::move(clock);
-  options.delayUnitUs = 1;
-  return {script, std::make_unique<Console>(std::make_unique<RecordingIo>(script), options)};
-}
-
-// A plain scripted console (no shots), for tests that only look at files.
-inline std::unique_ptr<Console> ScriptedConsole(const std::vector<std::string>& answers,
-                                                std::string clock = kClock) {
-  std::string text;
-  for (const std::string& a : answers) text += a + "\n";
-  Console::Options options;
-  options.clock = std::move(clock);
-  return Console::Scripted(text, options);
-}
-
-// The text with its rows joined (line feeds removed).
-inline std::string Flat(const std::string& text) {
-  std::string flat;
-  for (char c : text) {
-    if (c != '\n') flat += c;
-  }
-  return flat;
-}
-
-inline int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t pos = text.find(part); pos != std::string::npos;
-       pos = text.find(part, pos + part.size())) {
-    ++count;
-  }
-  return count;
 }
 
 // The kanji texts of the names in the candidate table of the sex, in file order.

@@ -1,5 +1,6 @@
-// Helpers of the tests of the preparations: a temporary work directory holding the
-// settings files, and a console that keeps the screen of every question and pause.
+// Helpers of the tests of the preparations: the settings files of a work (in the temporary
+// work directory of console/test_support.h) and the rows of a screen recorded by the
+// console of console/test_console.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_console.h"
 #include "console/test_support.h"
 #include "settings/settings.h"
 
@@ -88,86 +90,6 @@ inline Settings StartedSettings(int sex = 1) {
   s.familyLength = 2;
   LoadAllSettings(s);
   return s;
-}
-
-// What a test console saw: the screen at every question, key pause and paced pause.
-struct Shot {
-  enum Kind { kQuestion, kKey, kPause } kind;
-  std::string text;  // the 25 rows, each ended by a line feed
-};
-struct Script {
-  std::vector<std::string> answers;
-  std::size_t used = 0;
-  std::vector<Shot> shots;
-
-  bool AllAnswersUsed() const { return used == answers.size(); }
-  // The screens at questions and key pauses, in order.
-  std::vector<std::string> Reads() const {
-    std::vector<std::string> reads;
-    for (const Shot& s : shots) {
-      if (s.kind != Shot::kPause) reads.push_back(s.text);
-    }
-    return reads;
-  }
-  // Every shot, its rows joined so that texts wrapped at the screen's edge are found whole.
-  std::string All() const {
-    std::string all;
-    for (const Shot& s : shots) {
-      for (char c : s.text) {
-        if (c != '\n') all += c;
-      }
-      all += "\n";
-    }
-    return all;
-  }
-};
-
-// Answers from the script; every read and every pause leaves a shot.  Nothing sleeps.
-class RecordingIo : public ConsoleIo {
- public:
-  explicit RecordingIo(std::shared_ptr<Script> script) : script_(std::move(script)) {}
-  std::optional<std::string> ReadLine(Screen& screen) override {
-    return Next(screen, Shot::kQuestion);
-  }
-  std::optional<std::string> ReadKey(Screen& screen) override { return Next(screen, Shot::kKey); }
-  std::string PollKey(Screen&) override { return ""; }
-  void Show(Screen& screen) override { script_->shots.push_back({Shot::kPause, screen.Text()}); }
-  void Sleep(long long) override {}
-  void Restore() override {}
-
- private:
-  std::optional<std::string> Next(Screen& screen, Shot::Kind kind) {
-    script_->shots.push_back({kind, screen.Text()});
-    if (script_->used >= script_->answers.size()) return std::nullopt;
-    return script_->answers[script_->used++];
-  }
-  std::shared_ptr<Script> script_;
-};
-
-struct TestConsole {
-  std::shared_ptr<Script> script;
-  std::unique_ptr<Console> console;
-  Console& operator*() { return *console; }
-  Console* operator->() { return console.get(); }
-};
-
-// A console over the answers (one a line).  Pauses are recorded, not made.
-inline TestConsole MakeConsole(std::vector<std::string> answers) {
-  auto script = std::make_shared<Script>();
-  script->answers = std::move(answers);
-  Console::Options options;
-  options.clock = "2026-12-20 10:00:00";
-  options.delayUnitUs = 1;
-  return {script, std::make_unique<Console>(std::make_unique<RecordingIo>(script), options)};
-}
-
-inline int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t pos = text.find(part); pos != std::string::npos;
-       pos = text.find(part, pos + part.size())) {
-    ++count;
-  }
-  return count;
 }
 
 // The screen's rows as a vector (1..25 at 0..24).
