@@ -111,22 +111,22 @@ TEST_F(ListingTest, GroupsThreeToOneUnderTheCurrentStrokeKindThenTheAccount) {
   ListCandidates(*console, settings, table);
   const test::Script& s = *console.script;
   ASSERT_TRUE(s.AllAnswersUsed());
-  ASSERT_EQ(s.reads.size(), 4u);  // eighteen names take no page break
+  ASSERT_EQ(s.Reads().size(), 4u);  // eighteen names take no page break
 
-  EXPECT_EQ(Rows(s.reads[0], 1, 3),
+  EXPECT_EQ(Rows(s.Reads()[0], 1, 3),
             (std::vector<std::string>{
                 "第３候補群に入っている男の子の名前の候補を紹介します。",
                 " 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  総格 人格 外格 地格    評  価", ""}));
-  EXPECT_NE(s.reads[0].find("( 18)   山田    一二    18    2"), std::string::npos);
-  EXPECT_NE(s.reads[0].find("第３候補群の名はこれで全てです。"), std::string::npos);
-  EXPECT_EQ(Rows(s.reads[1], 1, 3),
+  EXPECT_NE(s.Reads()[0].find("( 18)   山田    一二    18    2"), std::string::npos);
+  EXPECT_NE(s.Reads()[0].find("第３候補群の名はこれで全てです。"), std::string::npos);
+  EXPECT_EQ(Rows(s.Reads()[1], 1, 3),
             (std::vector<std::string>{"", "", "第２候補群に入っている名前はありません。"}));
   // Stroke count and sums of kind 2, marks of the table.
-  EXPECT_NE(s.reads[2].find("(  1)   山田     恵     12" + std::string(16, ' ') +
-                            "20     17     15     12   (◎○▲×)"),
+  EXPECT_NE(s.Reads()[2].find("(  1)   山田     恵     12" + std::string(16, ' ') +
+                              "20     17     15     12   (◎○▲×)"),
             std::string::npos);
 
-  EXPECT_EQ(Rows(s.reads[3], 4, 21),
+  EXPECT_EQ(Rows(s.Reads()[3], 4, 21),
             (std::vector<std::string>{
                 "候補表に入っている候補の紹介を終わります。",
                 "",
@@ -157,10 +157,10 @@ TEST_F(ListingTest, ThePageBreakComesBeforeTheNineteenthNameAndNineHundredCloses
   Settings settings = test::MakeSettings();
   ListCandidates(*console, settings, ConditionTable());
   const test::Script& s = *console.script;
-  ASSERT_EQ(s.reads.size(), 1u);
-  EXPECT_NE(s.reads[0].find("( 18)"), std::string::npos);
+  ASSERT_EQ(s.Reads().size(), 1u);
+  EXPECT_NE(s.Reads()[0].find("( 18)"), std::string::npos);
   EXPECT_NE(
-      test::Script::Flat(s.reads[0])
+      test::Flat(s.Reads()[0])
           .find("次があります。次を見るならそのままリターン、ここで作業をお開きにするなら900を"),
       std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("作業をお開きにします。"));
@@ -169,9 +169,9 @@ TEST_F(ListingTest, ThePageBreakComesBeforeTheNineteenthNameAndNineHundredCloses
   // Any other answer shows the next page.
   auto next = MakeConsole({"", "", "", "", ""});
   ListCandidates(*next, settings, ConditionTable());
-  ASSERT_EQ(next.script->reads.size(), 5u);
-  EXPECT_NE(next.script->reads[1].find("( 19)"), std::string::npos);
-  EXPECT_NE(next.script->reads[1].find(" 番号  ＜姓＞"), std::string::npos);
+  ASSERT_EQ(next.script->Reads().size(), 5u);
+  EXPECT_NE(next.script->Reads()[1].find("( 19)"), std::string::npos);
+  EXPECT_NE(next.script->Reads()[1].find(" 番号  ＜姓＞"), std::string::npos);
 }
 
 TEST_F(ListingTest, AnEmptyTableReportsEveryGroupAndATotalOfNothing) {
@@ -181,17 +181,17 @@ TEST_F(ListingTest, AnEmptyTableReportsEveryGroupAndATotalOfNothing) {
   settings.sex = 2;
   ListCandidates(*console, settings, ConditionTable());
   const test::Script& s = *console.script;
-  ASSERT_EQ(s.reads.size(), 4u);
+  ASSERT_EQ(s.Reads().size(), 4u);
   for (int g = 0; g < 3; ++g) {
-    EXPECT_NE(s.reads[g].find("第" +
-                              std::string(g == 0   ? "３"
-                                          : g == 1 ? "２"
-                                                   : "１") +
-                              "候補群に入っている名前はありません。"),
+    EXPECT_NE(s.Reads()[g].find("第" +
+                                std::string(g == 0   ? "３"
+                                            : g == 1 ? "２"
+                                                     : "１") +
+                                "候補群に入っている名前はありません。"),
               std::string::npos);
   }
-  EXPECT_NE(s.reads[3].find("  0 つ入っています。"), std::string::npos);
-  EXPECT_NE(s.reads[3].find("  女の子の名前について山田さんが"), std::string::npos);
+  EXPECT_NE(s.Reads()[3].find("  0 つ入っています。"), std::string::npos);
+  EXPECT_NE(s.Reads()[3].find("  女の子の名前について山田さんが"), std::string::npos);
 }
 
 }  // namespace

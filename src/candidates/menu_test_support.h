@@ -1,5 +1,6 @@
-// Helpers of the tests of menus 3, 4 and 5: a console that keeps every screen it showed,
-// the settings of a boy of the family 山田, a small dictionary and candidate tables.
+// Helpers of the tests of menus 3, 4 and 5: the settings of a boy of the family 山田, a
+// small dictionary, candidate tables and the printed lines (the recording console is
+// that of console/test_console.h; its printer is PRINTER.TXT of the current directory).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "candidates/candidate_table.h"
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_console.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/test_support.h"
 #include "evaluation/condition_table.h"
@@ -20,83 +22,6 @@
 namespace km::test {
 
 inline constexpr char kDictionaryName[] = "候補テスト辞書";
-
-// What the console showed: the 25 rows at every question and key pause; pauses counted.
-struct Script {
-  std::vector<std::string> answers;
-  std::size_t used = 0;
-  std::vector<std::string> reads;  // the screen at every question or key pause
-  std::vector<int> pausesAtRead;   // the count of pauses when each read came
-  std::vector<std::string> shows;  // the screen at every paced pause and flush
-  int pauses = 0;                  // paced pauses that waited (a speed above 0)
-
-  bool AllAnswersUsed() const { return used == answers.size(); }
-  // The index of the first read (from index from on) holding the text; reads.size() when
-  // none.  Rows are joined, so that a text wrapped at the screen's edge is found whole.
-  std::size_t Find(const std::string& text, std::size_t from = 0) const {
-    for (std::size_t i = from; i < reads.size(); ++i) {
-      if (Flat(reads[i]).find(text) != std::string::npos) return i;
-    }
-    return reads.size();
-  }
-  bool Shows(const std::string& text) const { return Find(text) < reads.size(); }
-  // True when a screen shown at a pause or a flush held the text.
-  bool ShownAtPause(const std::string& text) const {
-    for (const std::string& s : shows) {
-      if (Flat(s).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  int Count(const std::string& text) const {
-    int n = 0;
-    for (const std::string& r : reads) n += Flat(r).find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  static std::string Flat(const std::string& text) {
-    std::string flat;
-    for (char c : text) {
-      if (c != '\n') flat += c;
-    }
-    return flat;
-  }
-};
-
-class RecordingIo : public ConsoleIo {
- public:
-  explicit RecordingIo(std::shared_ptr<Script> script) : script_(std::move(script)) {}
-  std::optional<std::string> ReadLine(Screen& screen) override { return Next(screen); }
-  std::optional<std::string> ReadKey(Screen& screen) override { return Next(screen); }
-  std::string PollKey(Screen&) override { return ""; }
-  void Show(Screen& screen) override { script_->shows.push_back(screen.Text()); }
-  void Sleep(long long) override { ++script_->pauses; }
-  void Restore() override {}
-
- private:
-  std::optional<std::string> Next(Screen& screen) {
-    script_->reads.push_back(screen.Text());
-    script_->pausesAtRead.push_back(script_->pauses);
-    if (script_->used >= script_->answers.size()) return std::nullopt;
-    return script_->answers[script_->used++];
-  }
-  std::shared_ptr<Script> script_;
-};
-
-struct TestConsole {
-  std::shared_ptr<Script> script;
-  std::unique_ptr<Console> console;
-  Console& operator*() { return *console; }
-};
-
-// Answers one a line; pauses are counted, not made; the printer is PRINTER.TXT of the
-// current directory.
-inline TestConsole MakeConsole(std::vector<std::string> answers) {
-  auto script = std::make_shared<Script>();
-  script->answers = std::move(answers);
-  Console::Options options;
-  options.clock = "2026-12-20 10:00:00";
-  options.delayUnitUs = 1;
-  return {script, std::make_unique<Console>(std::make_unique<RecordingIo>(script), options)};
-}
 
 // The printed lines.
 inline std::vector<std::string> PrinterLines() {

@@ -74,7 +74,7 @@ TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) 
   EXPECT_TRUE(s.AllAnswersUsed());
   EXPECT_TRUE(table.loaded());
   EXPECT_TRUE(s.ShownAtPause("ただ今、候補表を印刷中です。"));
-  EXPECT_NE(s.reads[0].find("候補表に入っている候補の印刷を終わります。"), std::string::npos);
+  EXPECT_NE(s.Reads()[0].find("候補表に入っている候補の印刷を終わります。"), std::string::npos);
 
   const std::vector<std::string> lines = test::PrinterLines();
   ASSERT_GT(lines.size(), 3u);

@@ -68,7 +68,7 @@ TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlo
   EXPECT_EQ(ReadFileBytes("NAKOUHO2.DAT"), ReadFileBytes("名候補男.DAT"));
 
   // The list: the group's names numbered 1, 2, 3 under the column header.
-  const std::string& list = s.reads[1];
+  const std::string list = s.Reads()[1];
   EXPECT_NE(list.find("第３候補群に入っている山田家の男の子の名前の候補を紹介いたします。"),
             std::string::npos);
   EXPECT_NE(list.find(" 番号  ＜姓＞  ＜名＞  名１ 名２ 名３  総格 人格 外格 地格    評  価"),
@@ -79,7 +79,7 @@ TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlo
 
   // The detail of the second name: its kanji, readings and note, and the question with the
   // offer to take the first decision back.
-  const std::string second = test::Script::Flat(s.reads[3]);
+  const std::string second = test::Flat(s.Reads()[3]);
   EXPECT_NE(second.find("(  2)   山田     光"), std::string::npos);
   EXPECT_NE(second.find("【光】 画数は 6 です。あまり特殊でない読みとして次のものがあります。"),
             std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlo
   EXPECT_NE(second.find("作業をお開きにするなら900を打ってリターンしてください。"),
             std::string::npos);
   // The first name has no name before it.
-  EXPECT_EQ(test::Script::Flat(s.reads[2]).find("5を打って"), std::string::npos);
+  EXPECT_EQ(test::Flat(s.Reads()[2]).find("5を打って"), std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("候補表の名前の検討を終わります。"));
 }
 
@@ -115,28 +115,27 @@ TEST_F(ReviewTest, TheDecisionBeforeIsTakenBackAndTheLastOneAtTheEnd) {
   EXPECT_EQ(TableNames(2), (std::vector<std::string>{"2一", "1三"}));
 
   // The redo shows the name before with its own number, without the 900 line.
-  const std::string redo = test::Script::Flat(s.reads[4]);
+  const std::string redo = test::Flat(s.Reads()[4]);
   EXPECT_NE(redo.find("直前の名前の再検討です。"), std::string::npos);
   EXPECT_NE(redo.find("(  1)   山田     一"), std::string::npos);
   EXPECT_EQ(redo.find("900"), std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("この画面が既に１つ前に戻っているものですから"));
-  EXPECT_NE(s.reads[6].find("選択に従って、1,2,3の中から番号を選ぶか"), std::string::npos);
+  EXPECT_NE(s.Reads()[6].find("選択に従って、1,2,3の中から番号を選ぶか"), std::string::npos);
   // Back at 二: its number is still 2, and no second step back is offered.
-  const std::string again = test::Script::Flat(s.reads[7]);
+  const std::string again = test::Flat(s.Reads()[7]);
   EXPECT_NE(again.find("(  2)   山田     二"), std::string::npos);
   EXPECT_EQ(again.find("5を打って"), std::string::npos);
-  EXPECT_NE(test::Script::Flat(s.reads[8]).find("5を打って"), std::string::npos);
-  EXPECT_NE(
-      test::Script::Flat(s.reads[11]).find("第３候補群に入っている名前の再検討を終わります。"),
-      std::string::npos);
-  EXPECT_NE(test::Script::Flat(s.reads[12]).find("(  3)   山田     三"), std::string::npos);
+  EXPECT_NE(test::Flat(s.Reads()[8]).find("5を打って"), std::string::npos);
+  EXPECT_NE(test::Flat(s.Reads()[11]).find("第３候補群に入っている名前の再検討を終わります。"),
+            std::string::npos);
+  EXPECT_NE(test::Flat(s.Reads()[12]).find("(  3)   山田     三"), std::string::npos);
 }
 
 TEST_F(ReviewTest, FiveAtTheFirstNameHasNothingBefore) {
   test::WriteTable(1, {Name(2, {Kanji("一", 1, 1)})});
   const test::Script s = Review({"2", "", "5", "1", "2"});
   EXPECT_TRUE(s.ShownAtPause("これより前はありません。"));
-  EXPECT_NE(s.reads[3].find("(  1)"), std::string::npos);  // the same name, the same number
+  EXPECT_NE(s.Reads()[3].find("(  1)"), std::string::npos);  // the same name, the same number
   EXPECT_EQ(TableNames(1), std::vector<std::string>{"1一"});
 }
 
@@ -147,7 +146,7 @@ TEST_F(ReviewTest, NineHundredKeepsTheRestAndStillRewrites) {
   EXPECT_EQ(TableNames(1), (std::vector<std::string>{"2一", "1二", "3三", "3四"}));
   EXPECT_TRUE(FileExists("NAKOUHO2.DAT"));
   EXPECT_TRUE(s.ShownAtPause("作業の途中で終わりましたが、今までの候補名の入れ替えは有効です。"));
-  EXPECT_EQ(s.reads.size(), 4u);  // 四 is never asked about
+  EXPECT_EQ(s.Reads().size(), 4u);  // 四 is never asked about
 }
 
 TEST_F(ReviewTest, NoGroupOrAnEmptyGroupWritesNothing) {
@@ -168,14 +167,14 @@ TEST_F(ReviewTest, SevenHundredEndsTheListButNotTheDecisions) {
   for (int i = 1; i <= 20; ++i) names.push_back(Name(3, {Kanji("一", i, i)}));
   test::WriteTable(1, names);
   const test::Script s = Review({"3", "700", "4", "900"});
-  const std::string& pageBreak = s.reads[1];
+  const std::string pageBreak = s.Reads()[1];
   EXPECT_NE(pageBreak.find("( 18)"), std::string::npos);
   EXPECT_EQ(pageBreak.find("( 19)"), std::string::npos);
-  EXPECT_NE(test::Script::Flat(pageBreak).find("名前の一覧表示を終えて次のステップへ行くなら700を"),
+  EXPECT_NE(test::Flat(pageBreak).find("名前の一覧表示を終えて次のステップへ行くなら700を"),
             std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("では、次のステップに移ります。"));
-  EXPECT_NE(s.reads[2].find("(  1)"), std::string::npos);
-  EXPECT_NE(s.reads[3].find("(  2)"), std::string::npos);
+  EXPECT_NE(s.Reads()[2].find("(  1)"), std::string::npos);
+  EXPECT_NE(s.Reads()[3].find("(  2)"), std::string::npos);
   EXPECT_EQ(TableNames(1).size(), 19u);  // the first removed, the rest kept after 900
 }
 
@@ -188,26 +187,25 @@ TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
   EXPECT_EQ(TableNames(1), (std::vector<std::string>{"3一二三", "3四"}));
 
   // The note on a screen of its own, slowly, one pause a character.
-  const std::string first = test::Script::Flat(s.reads[2]);
+  const std::string first = test::Flat(s.Reads()[2]);
   EXPECT_NE(
       first.find("！この字の備考の記述は長いので、画面構成上、次の画面では消えてしまいます。"),
       std::string::npos);
   EXPECT_NE(first.find("  ＜備考＞<常用漢字> xxxx"), std::string::npos);
   EXPECT_EQ(first.find("【二】"), std::string::npos);
-  EXPECT_GE(s.pausesAtRead[2] - s.pausesAtRead[1], 330);
+  EXPECT_GE(s.PausesAtReads()[2] - s.PausesAtReads()[1], 330);
   // Then the name again at full speed: the short note of 二 takes no pause.
-  const std::string name = test::Script::Flat(s.reads[3]);
+  const std::string name = test::Flat(s.Reads()[3]);
   EXPECT_NE(name.find("＜この字は備考がありますが、既に表示しました。＞"), std::string::npos);
   EXPECT_EQ(name.find("xxxx"), std::string::npos);
   EXPECT_NE(name.find("｢人名用漢字｣ 短い備考"), std::string::npos);
-  EXPECT_EQ(s.pausesAtRead[3], s.pausesAtRead[2]);
+  EXPECT_EQ(s.PausesAtReads()[3], s.PausesAtReads()[2]);
   // The redo has its own wording.
-  const std::string redo = test::Script::Flat(s.reads[5]);
+  const std::string redo = test::Flat(s.Reads()[5]);
   EXPECT_NE(redo.find("＜！この字の備考は長いので、画面構成上、次の画面では消えてしまいます。"),
             std::string::npos);
-  EXPECT_NE(
-      test::Script::Flat(s.reads[6]).find("＜この字には備考がありますが、既に表示しました。＞"),
-      std::string::npos);
+  EXPECT_NE(test::Flat(s.Reads()[6]).find("＜この字には備考がありますが、既に表示しました。＞"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ inline int CountOf(const std::string& text, const std::string& part) {
 // One screen the console showed.
 struct Shot {
   enum Kind { kQuestion, kKey, kPause } kind;  // kPause: a paced pause or a flush
-  std::string text;  // the 25 rows, each ended by a line feed
-  int pauses = 0;    // the paced pauses that had waited before it
+  std::string text;                            // the 25 rows, each ended by a line feed
+  int pauses = 0;                              // the paced pauses that had waited before it
 };
 
 // The answers and the record of a recording console.
@@ -150,8 +150,8 @@ inline TestConsole MakeConsole(std::vector<std::string> answers,
                                Console::Options options = RecordingOptions()) {
   auto script = std::make_shared<Script>();
   script->answers = std::move(answers);
-  return {script, std::make_unique<Console>(std::make_unique<RecordingIo>(script),
-                                            std::move(options))};
+  return {script,
+          std::make_unique<Console>(std::make_unique<RecordingIo>(script), std::move(options))};
 }
 
 }  // namespace km::test
