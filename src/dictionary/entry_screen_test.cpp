@@ -36,15 +36,14 @@ TEST_F(EntryScreenTest, ReadingCheckPassesHalfWidthKatakanaAndAsksAgainOtherwise
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.front());
-    DeleteFile(test::kScreenLog);
     auto console =
         ScriptedConsole(std::vector<std::string>(c.answers.begin() + 1, c.answers.end()));
     EXPECT_EQ(
         CheckHalfWidthKatakana(*console, 1, c.answers.front(), c.emptyAllowed, "読みを入れて"),
         c.expected);
     if (!c.message.empty()) {
-      EXPECT_EQ(ScreensWith(c.message), 1);
-      EXPECT_EQ(ScreensWith("読みを入れて"), 1);  // the prompt of the question asked again
+      EXPECT_EQ(ScreensWith(console, c.message), 1);
+      EXPECT_EQ(ScreensWith(console, "読みを入れて"), 1);  // the prompt of the question asked again
     }
   }
 }
@@ -91,10 +90,9 @@ TEST_F(EntryScreenTest, NoteTextsThatAFileCannotCarryAreRefusedAtTheQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    DeleteFile(test::kScreenLog);
     auto console = ScriptedConsole({c.refused, "よい備考"});
     EXPECT_EQ(AskNoteText(*console, 1, "備考？", c.status, ""), "よい備考");
-    EXPECT_EQ(ScreensWith(c.message), 1);
+    EXPECT_EQ(ScreensWith(console, c.message), 1);
   }
   // Exactly the bytes a note record holds are accepted, a status mark included.
   auto console = ScriptedConsole({std::string(259, 'x')});
@@ -115,15 +113,14 @@ TEST_F(EntryScreenTest, ReadingCorrectionsKeepEmptyOrRefuseAsTheQuestionSays) {
             EntryAnswer::kKeep);
   EXPECT_EQ(editor.entry().readings, (std::array<std::string, 6>{"ｼﾝ", "ﾏ", "", "ﾏｺﾄ", "", ""}));
   EXPECT_TRUE(editor.flags().changed);
-  EXPECT_EQ(ScreensWith("データの修正はこれで良いですか？更に修正などしますか？"), 2);
+  EXPECT_EQ(ScreensWith(console, "データの修正はこれで良いですか？更に修正などしますか？"), 2);
 
   // After a refused reading 1 an empty answer is refused too.
-  DeleteFile(test::kScreenLog);
   auto console2 = ScriptedConsole({"1", "シン", "", "", "", "ｼﾝ", ""});
   EntryEditor editor2(*console2, settings_, test::kKindNames, counts_);
   EXPECT_EQ(Correct(editor2, Entry("真", {10, 10, 10, 10}, {"ﾏ"})), EntryAnswer::kKeep);
   EXPECT_EQ(editor2.entry().readings[0], "ｼﾝ");
-  EXPECT_EQ(ScreensWith("何も打たないでリターンしてはいけません。"), 1);
+  EXPECT_EQ(ScreensWith(console2, "何も打たないでリターンしてはいけません。"), 1);
 }
 
 TEST_F(EntryScreenTest, NoteCorrectionAsksTheStatusOnlyForADoubleByteKanji) {
@@ -133,14 +130,14 @@ TEST_F(EntryScreenTest, NoteCorrectionAsksTheStatusOnlyForADoubleByteKanji) {
   EXPECT_EQ(editor.entry().noteField, "}？旧字あり");
   Correct(editor, Entry("A", {1, 1, 1, 1}));
   EXPECT_EQ(editor.entry().noteField, "メモ");
-  EXPECT_EQ(ScreensWith("（旧字体データなし）"), 1);  // shown after the first correction
+  EXPECT_EQ(ScreensWith(console, "（旧字体データなし）"), 1);  // shown after the first correction
 }
 
 TEST_F(EntryScreenTest, AWrongAnswerIsNamedAndTheQuestionAskedAgain) {
   auto console = ScriptedConsole({"12", "", "9"});
   EntryEditor editor(*console, settings_, test::kKindNames, counts_);
   EXPECT_EQ(Correct(editor, Entry("真", {10, 10, 10, 10})), EntryAnswer::kDelete);
-  EXPECT_EQ(ScreensWith("１から９までの数字を入れて下さい。"), 1);
+  EXPECT_EQ(ScreensWith(console, "１から９までの数字を入れて下さい。"), 1);
   EXPECT_FALSE(editor.flags().changed);
 }
 
@@ -172,14 +169,15 @@ TEST_F(EntryScreenTest, TheLimitOf135KanjiPerStrokeCount) {
   EXPECT_FALSE(editor.AskStrokeCounts(true, StrokeEntryMode::kAddition));
   EXPECT_EQ(counts_.Count(5, 1), 135);
   EXPECT_EQ(editor.entry().strokes, (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(ScreensWith("5 画の字は１３６個目です。１３５個を超えることはできません。"), 1);
+  EXPECT_EQ(ScreensWith(console, "5 画の字は１３６個目です。１３５個を超えることはできません。"),
+            1);
 
   EXPECT_EQ(Correct(editor, Entry("五", {5, 5, 5, 5})), EntryAnswer::kKeep);
   EXPECT_EQ(counts_.Count(5, 1), 135);
 
   EXPECT_EQ(Correct(editor, Entry("六", {6, 6, 6, 6})), EntryAnswer::kRefused);
   EXPECT_EQ(counts_.Count(5, 1), 135);
-  EXPECT_EQ(ScreensWith("どうしてもこの字を画数１の 5 で登録したい場合は"), 1);
+  EXPECT_EQ(ScreensWith(console, "どうしてもこの字を画数１の 5 で登録したい場合は"), 1);
 
   EXPECT_EQ(Correct(editor, Entry("六", {6, 6, 6, 6})), EntryAnswer::kKeep);
   EXPECT_EQ(editor.entry().strokes[0], 7);
@@ -208,13 +206,14 @@ TEST_F(EntryScreenTest, TheReviewOffersGoingBackAndKeepingTheRest) {
   editor.SetReviewPositions(3, 1);  // the entry before was dropped
   editor.TakeUp(Entry("真", {10, 10, 10, 10}), false);
   EXPECT_EQ(editor.Show(), EntryAnswer::kBack);
-  EXPECT_EQ(ScreensWith("１から９か３３か９００の数字を入れて下さい。"), 1);
-  const int offered = ScreensWith("削除することにした先ほどの字について考え直すなら33を打って");
+  EXPECT_EQ(ScreensWith(console, "１から９か３３か９００の数字を入れて下さい。"), 1);
+  const int offered =
+      ScreensWith(console, "削除することにした先ほどの字について考え直すなら33を打って");
   EXPECT_GE(offered, 2);
   editor.SetReviewPositions(2, 1);  // the entry before was kept
   EXPECT_EQ(editor.Show(), EntryAnswer::kKeepRest);
-  EXPECT_EQ(ScreensWith("考え直すなら33"), offered);
-  EXPECT_EQ(ScreensWith("ここで作業をお開きにするなら900を打って"), offered + 1);
+  EXPECT_EQ(ScreensWith(console, "考え直すなら33"), offered);
+  EXPECT_EQ(ScreensWith(console, "ここで作業をお開きにするなら900を打って"), offered + 1);
 }
 
 TEST_F(EntryScreenTest, AReviewRefusalAtTheLimitKeepsTheEntryOnScreen) {
@@ -238,10 +237,13 @@ TEST_F(EntryScreenTest, ALongNoteInTheReviewIsShownOnceAndThenLeftOut) {
   editor.SetReviewPositions(1, 0);
   editor.TakeUp(Entry("真", {10, 10, 10, 10}, {"ｼﾝ"}, ">" + std::string(150, 'n')), false);
   EXPECT_EQ(editor.Show(), EntryAnswer::kKeep);
-  EXPECT_EQ(ScreensWith("備考の記述が多いので、画面構成上次の画面では備考が表示から消えて"), 1);
+  EXPECT_EQ(
+      ScreensWith(console, "備考の記述が多いので、画面構成上次の画面では備考が表示から消えて"), 1);
   // At both questions; the wrong answer's lines scroll it away in between.
   EXPECT_EQ(
-      ScreensWith("《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》"), 2);
+      ScreensWith(console,
+                  "《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》"),
+      2);
 }
 
 }  // namespace

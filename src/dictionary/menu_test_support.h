@@ -1,17 +1,17 @@
-// Helpers of the tests of the dictionary menu's screens: a scripted console whose screens
-// are read back from its screen log, settings for a test dictionary, and small
-// dictionaries written into the current (temporary) directory.
+// Helpers of the tests of the dictionary menu's screens: a console that records its
+// screens, settings for a test dictionary, and small dictionaries written into the current
+// (temporary) directory.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "console/console.h"
+#include "console/test_console.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/test_support.h"
 #include "settings/settings.h"
@@ -20,39 +20,17 @@ namespace km::test {
 
 inline constexpr char kTestDictionary[] = "テスト辞書";
 inline constexpr char kTestDictionaryFile[] = "テスト辞書.DAT";
-inline constexpr char kScreenLog[] = "screen.log";
-
-// A console answering with the lines given, one per question or key pause; every screen
-// at a read goes to screen.log.  The last answer used, the next read ends the input.
-inline std::unique_ptr<Console> ScriptedConsole(const std::vector<std::string>& answers) {
-  std::string text;
-  for (const std::string& a : answers) text += a + "\n";
-  Console::Options options;
-  options.screenLog = kScreenLog;
-  return Console::Scripted(std::move(text), options);
+// A recording console (console/test_console.h) answering with the lines given, one per
+// question or key pause, with the options of a plain scripted console: the real clock and
+// no paced pauses.  The last answer used, the next read ends the input.
+inline TestConsole ScriptedConsole(std::vector<std::string> answers) {
+  return MakeConsole(std::move(answers), Console::Options{});
 }
 
-// The screens of screen.log, each the rows joined without line ends (a text wrapped at the
-// screen's edge reads whole).
-inline std::vector<std::string> LoggedScreens() {
-  std::vector<std::string> screens;
-  std::istringstream in(GetBytes(kScreenLog));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("--- screen", 0) == 0) {
-      screens.emplace_back();
-    } else if (!screens.empty()) {
-      screens.back() += line;
-    }
-  }
-  return screens;
-}
-
-// Number of logged screens containing the text.
-inline int ScreensWith(const std::string& text) {
-  int n = 0;
-  for (const std::string& s : LoggedScreens()) n += s.find(text) != std::string::npos ? 1 : 0;
-  return n;
+// Number of the console's screens at reads containing the text (rows joined, so that a
+// text wrapped at the screen's edge reads whole).
+inline int ScreensWith(const TestConsole& console, const std::string& text) {
+  return console.script->ReadsWith(text);
 }
 
 inline Settings TestSettings() {
