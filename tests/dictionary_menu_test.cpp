@@ -9,6 +9,7 @@
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "console/test_support.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/maintenance.h"
 #include "scenario.h"
@@ -26,14 +27,10 @@ constexpr char kMaintenanceMenu[] = "希望する作業のメニュー番号を�
 constexpr char kDictionary[] = "小辞典.DAT";
 constexpr char kOwn[] = "自分辞書.DAT";
 
-std::string Text(const WorkDir& work, const std::string& name) {
-  return SjisToUtf8(work.Read(name));
-}
-
 // The records of a dictionary file of the work directory, as its lines.
 std::vector<std::string> Records(const WorkDir& work, const std::string& name) {
   std::vector<std::string> lines;
-  const std::string text = Text(work, name);
+  const std::string text = test::FileText(work / name);
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t end = text.find("\r\n", at);
@@ -396,12 +393,13 @@ TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLin
   EXPECT_NE(run.Find("辞書のファイル「未登録.DAT」がありません。"), nullptr);
   EXPECT_NE(run.Find("その辞書はもう登録されています。"), nullptr);
   EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
-  EXPECT_EQ(Text(work, "辞書.DAT"), "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");
+  EXPECT_EQ(test::FileText(work / "辞書.DAT"),
+            "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");
 
   work.Write("辞書.DAT", EncodeLines({"\"小辞典\"", "\"副辞典\"", "\"自分辞書\"", "\"副辞典\""}));
   const auto removal = RunProgram(work, "KM4", kBoy, Lines({"6", "", "2"}));
   EXPECT_EQ(removal.exitStatus, 3) << removal.output;
-  EXPECT_EQ(Text(work, "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
+  EXPECT_EQ(test::FileText(work / "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
   EXPECT_TRUE(std::filesystem::exists(work / "副辞典.DAT"));
   EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
 }

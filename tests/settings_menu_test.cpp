@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/codec.h"
+#include "console/test_support.h"
 #include "scenario.h"
 
 namespace km {
@@ -24,10 +24,6 @@ constexpr char kMainMenu[] = "希望する作業の番号を入れてリター�
 const char* const kCategories[] = {"AA", "AB", "AC", "AD", "BA", "BB", "BC", "BD",
                                    "CA", "CB", "CC", "CD", "DA", "DB", "DC", "DD"};
 
-std::string Text(const WorkDir& work, const std::string& name) {
-  return SjisToUtf8(work.Read(name));
-}
-
 TEST(SettingsMenuScenario, TheGirlsConditionsAreChangedAndTheMainMenuFollows) {
   WorkDir work("preparations");
   // Girl; reduction number 40 for her; then back to the main menu.
@@ -39,9 +35,10 @@ TEST(SettingsMenuScenario, TheGirlsConditionsAreChangedAndTheMainMenuFollows) {
   const auto& last = run.screens.back();
   EXPECT_TRUE(last.Contains("山田家の女の子ベビー　ナヅケミール選択メニュー")) << last.Text();
   EXPECT_TRUE(last.Contains(kMainMenu));
-  EXPECT_EQ(Text(work, "DANJO.DAT"), "2\r\n");
-  EXPECT_EQ(Text(work, "JOUKEN2.DAT"), "40,2,2,2,\"辞書乙\",2,\"2.RND\",\"見本\",\"乙二\",2\r\n");
-  EXPECT_EQ(Text(work, "JOUKEN1.DAT"),
+  EXPECT_EQ(test::FileText(work / "DANJO.DAT"), "2\r\n");
+  EXPECT_EQ(test::FileText(work / "JOUKEN2.DAT"),
+            "40,2,2,2,\"辞書乙\",2,\"2.RND\",\"見本\",\"乙二\",2\r\n");
+  EXPECT_EQ(test::FileText(work / "JOUKEN1.DAT"),
             "80,1,1,1,\"辞書甲\",1,\"1.RND\",\"テスト用\",\"甲一\",2\r\n");
 }
 
@@ -61,7 +58,7 @@ TEST(SettingsMenuScenario, TheTestTableIsRefilledByKmAndMenuSixComesBack) {
   EXPECT_EQ(run.screens.back().program, "KM3");
   EXPECT_TRUE(run.screens.back().Joined().find(kBoyOrGirl) != std::string::npos);
   EXPECT_TRUE(run.screens.back().Contains("男の子の名前の候補を考えるために"));
-  EXPECT_EQ(Text(work, "SIJI.DAT"), "6\r\n");
+  EXPECT_EQ(test::FileText(work / "SIJI.DAT"), "6\r\n");
   int changed = 0;
   for (std::size_t i = 0; i < 16; ++i) {
     const std::string now = work.Read(std::string(kCategories[i]) + "1.RND");

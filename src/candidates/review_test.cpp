@@ -13,13 +13,8 @@ namespace {
 using test::Kanji;
 using test::MakeConsole;
 using test::Name;
+using test::Repeat;
 using test::TableNames;
-
-std::string Times(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 TEST(Review, NoteLinesCountCharactersOfStatusOldFormAndNote) {
   const struct {
@@ -28,12 +23,12 @@ TEST(Review, NoteLinesCountCharactersOfStatusOldFormAndNote) {
   } cases[] = {
       {"", 0},
       {">", 1},
-      {">" + Times("ア", 62), 1},  // "<常用漢字> " is 7 characters: 7 + 62 + 10 = 79
-      {">" + Times("ア", 63), 2},
-      {"}惠" + Times("ア", 34), 1},  // 27 + "  旧字体＝惠 " 8 + 34 + 10 = 79
-      {"}惠" + Times("ア", 35), 2},
-      {Times("あ", 35), 1},  // characters, not bytes
-      {Times("a", 150), 3},
+      {">" + Repeat("ア", 62), 1},  // "<常用漢字> " is 7 characters: 7 + 62 + 10 = 79
+      {">" + Repeat("ア", 63), 2},
+      {"}惠" + Repeat("ア", 34), 1},  // 27 + "  旧字体＝惠 " 8 + 34 + 10 = 79
+      {"}惠" + Repeat("ア", 35), 2},
+      {Repeat("あ", 35), 1},  // characters, not bytes
+      {Repeat("a", 150), 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NoteLineCount(c.field), c.lines) << c.field;

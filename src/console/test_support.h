@@ -1,5 +1,6 @@
-// Helpers of every test that touches files: a temporary work directory and raw bytes in
-// and out of a file.  Header-only, so that the tests of any area can include it.
+// Helpers of every test that touches files: a temporary work directory, raw bytes in and
+// out of a file, a file's text in UTF-8, and a repeated text.  Header-only, so that the
+// tests of any area can include it.
 #pragma once
 
 #include <stdlib.h>
@@ -10,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "console/codec.h"
 
 namespace km::test {
 
@@ -46,6 +49,15 @@ inline void PutBytes(const std::string& path, const std::string& bytes) {
 inline std::string GetBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+// A text file (Shift_JIS) in UTF-8; a missing file reads as the empty text.
+inline std::string FileText(const std::string& path) { return SjisToUtf8(GetBytes(path)); }
+
+// The text s n times over.
+inline std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
 }
 
 }  // namespace km::test

@@ -12,12 +12,7 @@ namespace km {
 namespace {
 
 using test::GetBytes;
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using test::Repeat;
 
 TEST(NoteField, SplitsByTheMarkOfTheFirstCharacter) {
   const struct {

@@ -18,9 +18,6 @@
 
 namespace km::test {
 
-// A text file of the work directory in UTF-8.
-inline std::string FileText(const std::string& path) { return SjisToUtf8(GetBytes(path)); }
-
 // A dictionary file of eight header records (sum names, stroke-kind names) and no kanji.
 inline void WriteDictionary(const std::string& name, const std::array<std::string, 4>& sums,
                             const std::array<std::string, 4>& kinds) {
