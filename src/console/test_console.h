@@ -33,6 +33,11 @@ inline std::string Flat(const std::string& text) {
   return flat;
 }
 
+// True when the screen holds the text (rows joined).
+inline bool Has(const std::string& screen, const std::string& text) {
+  return Flat(screen).find(text) != std::string::npos;
+}
+
 // How many times part stands in text (not overlapping).
 inline int CountOf(const std::string& text, const std::string& part) {
   int count = 0;
@@ -83,14 +88,14 @@ struct Script {
   int ReadsWith(const std::string& text) const {
     int n = 0;
     for (const Shot& s : shots) {
-      n += s.kind != Shot::kPause && Flat(s.text).find(text) != std::string::npos ? 1 : 0;
+      n += s.kind != Shot::kPause && Has(s.text, text) ? 1 : 0;
     }
     return n;
   }
   // True when a screen shown at a paced pause or a flush held the text (rows joined).
   bool ShownAtPause(const std::string& text) const {
     for (const Shot& s : shots) {
-      if (s.kind == Shot::kPause && Flat(s.text).find(text) != std::string::npos) return true;
+      if (s.kind == Shot::kPause && Has(s.text, text)) return true;
     }
     return false;
   }

@@ -12,6 +12,7 @@ namespace {
 using test::CandidateNames;
 using test::Flat;
 using test::GetBytes;
+using test::Has;
 using test::Kanji;
 using test::MakeConsole;
 using test::MakeSession;
@@ -20,17 +21,8 @@ using test::TempWorkDir;
 using test::TestConsole;
 using test::WriteDictionary;
 
-bool Has(const std::string& screen, const std::string& text) {
-  return Flat(screen).find(text) != std::string::npos;
-}
-
 KanjiChoiceEnd Choose(TestConsole& console, Km2Session& session) {
-  try {
-    return ChooseKanji(*console, session);
-  } catch (const EndOfInput&) {
-    ADD_FAILURE() << "the answers ran out at:\n" << console.script->shots.back().text;
-    throw;
-  }
+  return test::RunStep(ChooseKanji, console, session);
 }
 
 TEST(KanjiChoice, PositionsOfOneStrokeCountShareTheCandidatesAndAKanjiMayServeBoth) {

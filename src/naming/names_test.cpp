@@ -15,16 +15,13 @@ using test::CandidateNames;
 using test::CountOf;
 using test::Flat;
 using test::GetBytes;
+using test::Has;
 using test::Kanji;
 using test::MakeConsole;
 using test::MakeSession;
 using test::Shot;
 using test::TempWorkDir;
 using test::TestConsole;
-
-bool Has(const std::string& screen, const std::string& text) {
-  return Flat(screen).find(text) != std::string::npos;
-}
 
 // The kept kanji of every position (kanji and note field), as the kanji choice leaves them.
 using Kept = std::vector<std::pair<std::string, std::string>>;
@@ -45,12 +42,7 @@ std::unique_ptr<Km2Session> SessionWithKept(const std::vector<Kept>& positions) 
 }
 
 KanjiChoiceEnd Form(TestConsole& console, Km2Session& session) {
-  try {
-    return FormNames(*console, session);
-  } catch (const EndOfInput&) {
-    ADD_FAILURE() << "the answers ran out at:\n" << console.script->shots.back().text;
-    throw;
-  }
+  return test::RunStep(FormNames, console, session);
 }
 
 // The row of the screen that shows name number `number` of a list.

@@ -16,6 +16,7 @@
 #include "console/test_console.h"
 #include "console/test_support.h"
 #include "dictionary/dictionary.h"
+#include "naming/kanji_choice.h"
 #include "naming/menu2.h"
 #include "shell/handover.h"
 
@@ -105,6 +106,18 @@ inline std::unique_ptr<Km2Session> MakeSession(int nameLength, CombinationList c
   if (!FileExists(kRegisteredNamesFile)) WriteRegisteredNames({});
   if (!FileExists(CandidateFile(1))) WriteTextFile(CandidateFile(1), {});
   return session;
+}
+
+// Runs a step of menu 2 (ChooseKanji, FormNames) on the console; when the answers run out
+// before the step ends, the test fails with the screen reached and the end of input goes on.
+inline KanjiChoiceEnd RunStep(KanjiChoiceEnd (*step)(Console&, Km2Session&), TestConsole& console,
+                              Km2Session& session) {
+  try {
+    return step(*console, session);
+  } catch (const EndOfInput&) {
+    ADD_FAILURE() << "the answers ran out at:\n" << console.script->shots.back().text;
+    throw;
+  }
 }
 
 // The kanji texts of the names in the candidate table of the sex, in file order.
