@@ -4,9 +4,7 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/names"
-command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
-# A server of its own: sizes and sessions of other tmux users never reach the test.
-tmux() { command tmux -L "km_test_$$" -f /dev/null "$@"; }
+. "$(dirname "$0")/terminal_test_support.sh"
 command -v iconv >/dev/null || { echo "iconv is missing"; exit 1; }
 dir=$(mktemp -d)
 session="km_names_$$"
@@ -16,15 +14,6 @@ printf '0\r\n' > "$dir/work/SIJI.DAT"  # start at the main menu
 tmux new-session -d -s "$session" -x 80 -y 25 \
   "cd '$dir/work' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' '$bin/KM2' 山田 2 1; echo \"EXIT=\$?\" > '$dir/status'; sleep 5"
 
-screen() { tmux capture-pane -t "$session" -p; }
-# Waits until the screen shows the text (at most 10 seconds).
-expect() {
-  for _ in $(seq 100); do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "not shown: $1"; echo "--- screen:"; screen; exit 1
-}
 keys() { tmux send-keys -t "$session" -- "$1" Enter; sleep 0.2; }
 
 expect "希望する作業の番号を入れてリターンして下さい。"

@@ -4,9 +4,7 @@
 set -euo pipefail
 bin=$1
 fixture=$2
-command -v tmux >/dev/null || { echo "tmux is missing"; exit 1; }
-# A server of its own: sizes and sessions of other tmux users never reach the test.
-tmux() { command tmux -L "km_test_$$" -f /dev/null "$@"; }
+. "$(dirname "$0")/terminal_test_support.sh"
 dir=$(mktemp -d)
 session="km_e2e_$$"
 trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
@@ -14,15 +12,6 @@ cp -r "$fixture" "$dir/work"
 tmux new-session -d -s "$session" -x 80 -y 25 \
   "cd '$dir/work' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' '$bin/KM'; echo \"EXIT=\$?\" > '$dir/status'; sleep 5"
 
-screen() { tmux capture-pane -t "$session" -p; }
-# Waits until the screen shows the text (at most 10 seconds).
-expect() {
-  for _ in $(seq 100); do
-    if screen | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "not shown: $1"; echo "--- screen:"; screen; exit 1
-}
 keys() { tmux send-keys -t "$session" -- "$1" Enter; }
 
 expect "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。"
