@@ -6,18 +6,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/codec.h"
 #include "console/files.h"
+#include "console/test_support.h"
 
 namespace km {
 namespace {
 
 namespace fs = std::filesystem;
+
+using test::GetBytes;
 
 struct Outcome {
   int status = -1;
@@ -26,22 +26,14 @@ struct Outcome {
   std::string errors;
 };
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class ProgramsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/km_programs_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
+    dir_ = temp_.path();
     work_ = dir_ / "work";
     fs::copy(fs::path(KM_SOURCE_DIR) / "tests/fixtures/work", work_, fs::copy_options::recursive);
     bin_ = KM_BIN_DIR;
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Runs program with the arguments and the answers (one per line) in the work directory.
   Outcome Start(const std::string& program, const std::vector<std::string>& args,
@@ -49,7 +41,7 @@ class ProgramsTest : public ::testing::Test {
     const fs::path input = dir_ / "answers";
     const fs::path log = dir_ / "screens";
     const fs::path errors = dir_ / "errors";
-    std::ofstream(input, std::ios::binary) << answers;
+    test::PutBytes(input, answers);
     fs::remove(log);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -73,8 +65,8 @@ class ProgramsTest : public ::testing::Test {
     waitpid(pid, &raw, 0);
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.errors = ReadAll(errors);
-    const std::string text = ReadAll(log);
+    run.errors = GetBytes(errors);
+    const std::string text = GetBytes(log);
     std::size_t at = 0;
     while ((at = text.find("--- screen", at)) != std::string::npos) {
       const std::size_t body = text.find('\n', at) + 1;
@@ -86,8 +78,9 @@ class ProgramsTest : public ::testing::Test {
     return run;
   }
 
-  std::string File(const std::string& name) { return SjisToUtf8(ReadAll(work_ / name)); }
+  std::string File(const std::string& name) { return test::FileText(work_ / name); }
 
+  test::TempWorkDir temp_;  // the answers, the log and the errors; the work directory in it
   fs::path dir_, work_, bin_;
 };
 
@@ -113,18 +106,18 @@ TEST_F(ProgramsTest, OpeningAsksTheFamilyWritesItsFilesAndShowsTheMainMenu) {
   EXPECT_EQ(File("DANJO.DAT"), "2\r\n");
   EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
   // 林 is not in the dictionary: an empty answer is refused, the typed counts are kept.
-  const std::string sei1 = ReadAll(work_ / "SEI1.RND");
+  const std::string sei1 = GetBytes(work_ / "SEI1.RND");
   ASSERT_EQ(sei1.size(), 8u);
   EXPECT_EQ(GetInt16(sei1, 0), 8);
   EXPECT_EQ(GetInt16(sei1, 6), 9);
-  EXPECT_EQ(ReadAll(work_ / "SEI2.RND"), std::string(8, '\0'));
+  EXPECT_EQ(GetBytes(work_ / "SEI2.RND"), std::string(8, '\0'));
 }
 
 TEST_F(ProgramsTest, OpeningProposesTheDictionaryCounts) {
   const Outcome run = Start("KM", {}, "山田\n1\n\n4\n\n\n\n\n\n\n");
   EXPECT_EQ(run.status, 3) << run.errors;
-  const std::string sei1 = ReadAll(work_ / "SEI1.RND");
-  const std::string sei2 = ReadAll(work_ / "SEI2.RND");
+  const std::string sei1 = GetBytes(work_ / "SEI1.RND");
+  const std::string sei2 = GetBytes(work_ / "SEI2.RND");
   ASSERT_EQ(sei1.size(), 8u);
   EXPECT_EQ(GetInt16(sei1, 0), 3);
   EXPECT_EQ(GetInt16(sei1, 2), 4);  // the typed correction
@@ -179,7 +172,7 @@ TEST_F(ProgramsTest, Km4PrintsTheDiagramAndHandsBackToKm3) {
   const Outcome run = Start("KM4", {"山田", "2", "1"}, "");
   EXPECT_EQ(run.status, 3) << run.errors;
   EXPECT_EQ(File("SIJI.DAT"), "25\r\n");
-  const std::string printed = ReadAll(work_ / "PRINTER.TXT");
+  const std::string printed = GetBytes(work_ / "PRINTER.TXT");
   EXPECT_NE(printed.find("《Ａ》"), std::string::npos) << printed;
   EXPECT_NE(printed.find("山"), std::string::npos);
 }
@@ -233,7 +226,7 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   std::string first;
   for (const char* c : {"AA", "AB", "AC", "AD", "BA", "BB", "BC", "BD", "CA", "CB", "CC", "CD",
                         "DA", "DB", "DC", "DD"}) {
-    const std::string bytes = ReadAll(work_ / (std::string(c) + "1.RND"));
+    const std::string bytes = GetBytes(work_ / (std::string(c) + "1.RND"));
     ASSERT_EQ(bytes.size(), 160u) << c;  // 40 records of 4 bytes
     if (first.empty()) first = bytes;
   }
@@ -241,7 +234,7 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   for (const char* sum : {"A", "B", "C", "D"}) {
     std::vector<int> seen(82, 0);
     for (const char* cls : {"A", "B", "C", "D"}) {
-      const std::string bytes = ReadAll(work_ / (std::string(sum) + cls + "1.RND"));
+      const std::string bytes = GetBytes(work_ / (std::string(sum) + cls + "1.RND"));
       for (int r = 0; r < 40; ++r) {
         const int n = GetInt16(bytes, static_cast<std::size_t>(4 * r));
         if (n > 0) ++seen[static_cast<std::size_t>(n)];
@@ -255,7 +248,7 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
     fs::remove(work_ / (std::string(c) + "1.RND"));
   }
   Start("KM", {"山田", "2", "1"}, "");
-  EXPECT_EQ(ReadAll(work_ / "AA1.RND"), first);
+  EXPECT_EQ(GetBytes(work_ / "AA1.RND"), first);
   // KM3 was started with the instruction still in SIJI.DAT.
   ASSERT_FALSE(run.programs.empty());
   EXPECT_EQ(run.programs[0], "KM3");

@@ -1,12 +1,9 @@
 #include "console/console.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 
 #include "console/helpers.h"
+#include "console/test_support.h"
 
 namespace km {
 namespace {
@@ -101,22 +98,19 @@ TEST(ConsoleTest, FixedClockGivesTimeAndDate) {
 }
 
 TEST(ConsoleTest, ScreenLogHoldsTheScreenBeforeEveryRead) {
-  char dir[] = "/tmp/km_console_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  test::TempWorkDir work;
   Console::Options options;
-  options.screenLog = std::string(dir) + "/log";
+  options.screenLog = (work.path() / "log").string();
   auto console = Console::Scripted("1\n\n", options);
   console->PrintLine("最初の画面");
   console->AskNumber("番号？");
   WaitForKey(*console, 1);
-  std::ifstream in(options.screenLog);
-  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string log = test::GetBytes(options.screenLog);
   EXPECT_EQ(log.rfind("--- screen", 0), 0u);
   const std::size_t second = log.find("\n--- screen");
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(log.find("番号？\n"), std::string::npos);  // trailing blanks removed
   EXPECT_NE(log.find("画面を確認されたら何かキーを押して下さい", second), std::string::npos);
-  std::system(("rm -rf " + std::string(dir)).c_str());
 }
 
 }  // namespace

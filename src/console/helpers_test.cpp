@@ -1,10 +1,8 @@
 #include "console/helpers.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include "console/test_support.h"
 
 namespace km {
 namespace {
@@ -53,19 +51,14 @@ TEST(PageBreakTest, VariantsAskTheirOwnQuestion) {
       {PageBreakKind::kEndListing, "次があります。次を見るならそのままリターン、名前の一覧表示"},
   };
   for (const Case& c : cases) {
+    test::TempWorkDir work;
     Console::Options options;
-    char path[] = "/tmp/km_pb_XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    options.screenLog = path;
+    options.screenLog = (work.path() / "log").string();
     auto console = Console::Scripted("\n", options);
     int lines = 18;
     PageBreak(*console, lines, 1, c.kind);
-    std::ifstream in(path);
-    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string log = test::GetBytes(options.screenLog);
     EXPECT_NE(log.find(c.question), std::string::npos) << c.question;
-    std::remove(path);
   }
 }
 

@@ -1,13 +1,12 @@
 #include "evaluation/methods.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "console/console.h"
 #include "console/files.h"
+#include "console/test_support.h"
 
 namespace km {
 namespace {
@@ -40,15 +39,10 @@ std::string Rows(Console& console, int count) {
   return text;
 }
 
+// The printer file in a temporary directory of its own.
 class PrinterFile {
  public:
-  PrinterFile()
-      : path_((std::filesystem::temp_directory_path() /
-               ("km_methods_printer_" + std::to_string(getpid()) + ".txt"))
-                  .string()) {
-    std::filesystem::remove(path_);
-  }
-  ~PrinterFile() { std::filesystem::remove(path_); }
+  PrinterFile() : path_((work_.path() / "PRINTER.TXT").string()) {}
   Console::Options Options() const {
     Console::Options options;
     options.printer = path_;
@@ -62,6 +56,7 @@ class PrinterFile {
   }
 
  private:
+  test::TempWorkDir work_;  // before path_, which is made from it
   std::string path_;
 };
 
