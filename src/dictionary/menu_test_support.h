@@ -20,6 +20,7 @@ namespace km::test {
 
 inline constexpr char kTestDictionary[] = "テスト辞書";
 inline constexpr char kTestDictionaryFile[] = "テスト辞書.DAT";
+
 // A recording console (console/test_console.h) answering with the lines given, one per
 // question or key pause, with the options of a plain scripted console: the real clock and
 // no paced pauses.  The last answer used, the next read ends the input.
