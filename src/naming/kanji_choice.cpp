@@ -341,38 +341,25 @@ class PositionChoice {
   }
 
   // Step 5d: the kanji chosen at the position.
-  void ShowSummary() {
-    console_.SetTextWindow();
-    console_.ClearWindow();
-    console_.PrintLine();
-    console_.PrintLine();
-    console_.PrintLine();
-    std::string row = " ";
-    for (int s = first_; s <= chosen_; ++s) row += k_.slots[s].kanji + " ";
-    console_.PrintLine(row);
-    console_.SetColour(p_.Normal());
-    console_.PrintLine();
-    console_.PrintText("選択されたのは、以上の");
-    console_.PrintNumber(chosen_ - first_ + 1);
-    console_.PrintLine("字です。");
-    console_.PrintLine();
-    WaitForKey(console_, p_.m);
-  }
+  void ShowSummary() { ShowKept(chosen_, "選択されたのは、以上の"); }
 
   // The kanji kept from the combination before, after their review.
-  void ShowReviewSummary() {
+  void ShowReviewSummary() { ShowKept(end_, "選択されているのは、以上の"); }
+
+  // The kanji of slots first_..last on a screen of their own, with their count.
+  void ShowKept(int last, const char* lead) {
     console_.SetTextWindow();
     console_.ClearWindow();
     console_.PrintLine();
     console_.PrintLine();
     console_.PrintLine();
     std::string row = " ";
-    for (int s = first_; s <= end_; ++s) row += k_.slots[s].kanji + " ";
+    for (int s = first_; s <= last; ++s) row += k_.slots[s].kanji + " ";
     console_.PrintLine(row);
     console_.SetColour(p_.Normal());
     console_.PrintLine();
-    console_.PrintText("選択されているのは、以上の");
-    console_.PrintNumber(end_ - first_ + 1);
+    console_.PrintText(lead);
+    console_.PrintNumber(last - first_ + 1);
     console_.PrintLine("字です。");
     console_.PrintLine();
     WaitForKey(console_, p_.m);
