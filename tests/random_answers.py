@@ -1,0 +1,54 @@
+"""Random answers, fixed seeds: whatever is typed, no program may crash, hang or end
+other than normally (0) or at the end of its input (3), and the files stay readable."""
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ANSWERS = ['', '', '', '1', '2', '3', '4', '5', '6', '7', '8', '0', '700', '900', '33', '1',
+           '2', '-1', '2.5', '99999', 'abc', '山', 'ｱｲ', '恵', '\x01', '1e5', '２', '10', '26',
+           '27', '135', '"', '山田花子太郎', '\udcff']
+
+
+def main(bin_dir, data_dir, first, last):
+    failures = 0
+    for seed in range(first, last):
+        rnd = random.Random(seed)
+        with tempfile.TemporaryDirectory(prefix='km_random_') as work:
+            shutil.copytree(data_dir, work, dirs_exist_ok=True)
+            program = rnd.choice(['KM2', 'KM3', 'KM4'])
+            instruction = rnd.choice([0, 2, 3, 4, 5, 6, 7, 8])
+            with open(os.path.join(work, 'SIJI.DAT'), 'w') as f:
+                f.write('%d\r\n' % instruction)
+            answers = '\n'.join(rnd.choice(ANSWERS) for _ in range(400)) + '\n'
+            env = dict(os.environ, KM_DELAY_UNIT_US='0', KM_CLOCK='2026-12-20 10:00:00',
+                       KM_SEED='1')
+            args = [os.path.join(bin_dir, program), '山田', '2', str(rnd.choice([1, 2]))]
+            try:
+                run = subprocess.run(args, input=answers.encode('utf-8', 'surrogateescape'),
+                                     cwd=work, env=env, capture_output=True, timeout=60)
+                status, errors = run.returncode, run.stderr.decode(errors='replace')
+            except subprocess.TimeoutExpired:
+                status, errors = 'timeout', ''
+            if status not in (0, 3):
+                failures += 1
+                print('seed %d: %s with instruction %d ended with %s %s'
+                      % (seed, program, instruction, status, errors[-300:]))
+                continue
+            # Every state file is still Shift_JIS text a reader can take.
+            for name in os.listdir(work):
+                if name.endswith('.DAT'):
+                    with open(os.path.join(work, name), 'rb') as f:
+                        try:
+                            f.read().decode('cp932')
+                        except UnicodeDecodeError as e:
+                            failures += 1
+                            print('seed %d: %s is not Shift_JIS: %s' % (seed, name, e))
+    print('%d passed, %d failed' % (last - first - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])))
