@@ -332,7 +332,9 @@ long long QuotedReader::ReadNumber() {
   const auto [end, error] = std::from_chars(text.data() + first, text.data() + last, value);
   if (error == std::errc::result_out_of_range) Fail("数値「" + text + "」が大きすぎます。");
   if (error != std::errc() || end != text.data() + last) {
-    Fail("数値のはずの項目が「" + text + "」です。");
+    // A long or binary item is shown only as far as a reader needs to find it.
+    const std::string shown = CharCount(text) > 20 ? Left(text, 20) + "…" : text;
+    Fail("数値のはずの項目が「" + shown + "」です。");
   }
   return value;
 }

@@ -93,6 +93,17 @@ TEST(QuotedReader, MalformedItemsNameFileAndLine) {
   } catch (const FileError& e) {
     EXPECT_STREQ(e.what(), "ファイル N.DAT の 2 行目: 数値のはずの項目が「zwei」です。");
   }
+  {
+    // A long item is shown only in part.
+    QuotedReader longItem = QuotedReader::FromBytes("L.DAT", std::string(30, 'x') + "\r\n");
+    try {
+      longItem.ReadNumber();
+      FAIL();
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "ファイル L.DAT の 1 行目: 数値のはずの項目が「" +
+                                           std::string(20, 'x') + "…」です。");
+    }
+  }
   QuotedReader open = QuotedReader::FromBytes("Q.DAT", "\"abc\r\n");
   EXPECT_THROW(open.ReadText(), FileError);
   QuotedReader empty = QuotedReader::FromBytes("E.DAT", "\r\n");
