@@ -18,14 +18,16 @@ def main(bin_dir, data_dir, first, last):
         rnd = random.Random(seed)
         with tempfile.TemporaryDirectory(prefix='km_random_') as work:
             shutil.copytree(data_dir, work, dirs_exist_ok=True)
-            program = rnd.choice(['KM2', 'KM3', 'KM4'])
+            program = rnd.choice(['KM', 'KM2', 'KM3', 'KM4'])
             instruction = rnd.choice([0, 2, 3, 4, 5, 6, 7, 8])
             with open(os.path.join(work, 'SIJI.DAT'), 'w') as f:
                 f.write('%d\r\n' % instruction)
             answers = '\n'.join(rnd.choice(ANSWERS) for _ in range(400)) + '\n'
             env = dict(os.environ, KM_DELAY_UNIT_US='0', KM_CLOCK='2026-12-20 10:00:00',
                        KM_SEED='1')
-            args = [os.path.join(bin_dir, program), '山田', '2', str(rnd.choice([1, 2]))]
+            args = [os.path.join(bin_dir, program)]
+            if program != 'KM':  # KM opens the work: it asks for the family name itself
+                args += ['山田', '2', str(rnd.choice([1, 2]))]
             try:
                 run = subprocess.run(args, input=answers.encode('utf-8', 'surrogateescape'),
                                      cwd=work, env=env, capture_output=True, timeout=60)
