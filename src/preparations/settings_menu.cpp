@@ -354,7 +354,7 @@ void SpeedDialog(Console& console, Settings& settings) {
     }
     // Not taken silently as the fastest speed: the user chooses one of the five.
     console.SetColour(p.Request());
-    console.PrintLine("１から５までの数字を入れて撰んで下さい。");
+    console.PrintLine("１から６までの数字を入れて撰んで下さい。");
     ShortPause(console, speed);
   }
   console.SetColour(p.Normal());

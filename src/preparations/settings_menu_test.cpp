@@ -215,7 +215,7 @@ TEST(SettingsMenu, TheSpeedAnswersGiveTheFiveSpeeds) {
     answers.push_back("");
     const MenuRun run = RunMenu(answers);
     EXPECT_EQ(FileText("JOUKEN3.DAT"), std::string(c.saved) + "\r\n");
-    EXPECT_EQ(test::CountOf(run.all, "１から５までの数字を入れて撰んで下さい。") > 0,
+    EXPECT_EQ(test::CountOf(run.all, "１から６までの数字を入れて撰んで下さい。") > 0,
               c.typed.size() > 1);
   }
 }
