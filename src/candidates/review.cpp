@@ -69,8 +69,8 @@ NoteView ViewOfNote(std::string_view field) {
 
 void PrintSlowly(Console& console, std::string_view text, int displaySpeed) {
   for (const std::string& ch : Characters(text)) {
-    console.Pause(20LL * displaySpeed);
     console.PrintText(ch);
+    console.Pause(20LL * displaySpeed);
   }
 }
 

@@ -195,6 +195,8 @@ TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
   EXPECT_EQ(name.find("xxxx"), std::string::npos);
   EXPECT_NE(name.find("｢人名用漢字｣ 短い備考"), std::string::npos);
   EXPECT_EQ(s.PausesAtReads()[3], s.PausesAtReads()[2]);
+  // Every character of a note is followed by its pause: the last one shows the note whole.
+  EXPECT_TRUE(s.ShownAtPause("＜備考＞<常用漢字> " + std::string(330, 'x')));
   // The redo has its own wording.
   const std::string redo = test::Flat(s.Reads()[5]);
   EXPECT_NE(redo.find("＜！この字の備考は長いので、画面構成上、次の画面では消えてしまいます。"),
