@@ -246,7 +246,6 @@ class NamesPassRun {
         console_.PrintText("  ＜備考＞" + statusText[i] + oldFormText[i]);
         console_.SetColour(p_.Highlight());
         PrintNoteSlowly(console_, parts[i].note, speed);
-        console_.PrintLine();
         WaitForKey(console_, p_.m);
         console_.ClearWindow();
         longNoteShown_[i] = true;

@@ -175,6 +175,8 @@ TEST(Names, LongNotesAreShownOnAScreenOfTheirOwnOrCut) {
 
   EXPECT_TRUE(Has(reads[2], kLong));
   EXPECT_TRUE(Has(reads[2], "＜備考＞<常用漢字> " + secondText));
+  // The key question follows the long note on its last row.
+  EXPECT_NE(reads[2].find("さ画面を確認されたら何かキーを押して下さい"), std::string::npos);
   EXPECT_TRUE(Has(reads[3], kShown));
   EXPECT_TRUE(Has(reads[3], kLong));
   EXPECT_TRUE(Has(reads[3], thirdText));
