@@ -185,6 +185,27 @@ TEST(DictionaryMenuScenario, TheLimitOf135KanjiPerStrokeCountRefusesAnAddition) 
   EXPECT_EQ(work.Read(kDictionary), before);
 }
 
+TEST(DictionaryMenuScenario, ARefusalAtTheLimitEndsTheSearchByStrokeAndReading) {
+  WorkDir work("dictionary_menu");
+  std::vector<KanjiEntry> entries;
+  for (int i = 0; i < kMaxKanjiPerStroke; ++i) entries.push_back(Kanji(NthKanji(i), 5));
+  entries.push_back(Kanji("新", 6));
+  entries.push_back(Kanji("楓", 6));
+  WriteDictionary(work, entries);
+  const std::string before = work.Read(kDictionary);
+  // 新 to 5 strokes is refused; the search then gives way to the question for a kanji.
+  const auto run =
+      RunProgram(work, "KM4", kBoy, Lines({"1", "", "2", "6", "ｱ", "8", "5", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const std::size_t refusal = run.IndexOf("5 画の字は１３６個目です。");
+  ASSERT_LT(refusal + 1, run.screens.size());
+  EXPECT_TRUE(
+      run.screens[refusal + 1].Contains("さらに、修正あるいは、削除する字があれば入れて下さい。"));
+  EXPECT_EQ(run.Find("【楓】"), nullptr);
+  EXPECT_EQ(work.Read(kDictionary), before);
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+}
+
 TEST(DictionaryMenuScenario, AFullDictionaryTakesANewKanjiOnlyAfterADeletion) {
   WorkDir work("dictionary_menu");
   std::vector<KanjiEntry> entries;

@@ -429,6 +429,14 @@ class KanjiEditing {
   void SearchByStrokeAndReading() {
     for (;;) {
       const bool shown = SearchOnce();
+      if (searchRefused_) {
+        // A stroke count refused at the limit drops the entry and ends the search.
+        searchRefused_ = false;
+        console_.ClearWindow();
+        editor_.flags().changed = false;
+        EditByKanji(AskNextKanji());
+        return;
+      }
       console_.SetTextWindow();
       console_.ClearWindow();
       console_.PrintLine();
@@ -505,7 +513,9 @@ class KanjiEditing {
       if (entry.Strokes(kind_) != n || !HasReading(entry, reading)) continue;
       shown = true;
       ShowFound(entry);
-      Act(editor_.Show(), s, Origin::kBuffer);
+      const EntryAnswer answer = editor_.Show();
+      if (answer == EntryAnswer::kRefused) return Refused();
+      Act(answer, s, Origin::kBuffer);
     }
     // The file as it was when the search began; a record whose kanji waits in the buffer,
     // or was written back by a flush during the search, has been dealt with already.
@@ -517,9 +527,16 @@ class KanjiEditing {
       if (buffer_.Find(entry.kanji) != 0 || flushedKanji_.count(entry.kanji) != 0) continue;
       shown = true;
       ShowFound(entry);
-      Act(editor_.Show(), 0, Origin::kFile);
+      const EntryAnswer answer = editor_.Show();
+      if (answer == EntryAnswer::kRefused) return Refused();
+      Act(answer, 0, Origin::kFile);
     }
     return shown;
+  }
+
+  bool Refused() {
+    searchRefused_ = true;
+    return true;
   }
 
   void ShowFound(const KanjiEntry& entry) {
@@ -537,6 +554,7 @@ class KanjiEditing {
   int kind_;
   std::string file_;
   bool add_ = false;
+  bool searchRefused_ = false;  // the search met a refusal at the limit of 135
   std::unique_ptr<DictionaryCounts> counts_;  // large: kept off the stack
   EntryEditor editor_;
   EditBuffer buffer_;
