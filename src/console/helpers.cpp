@@ -34,8 +34,8 @@ std::optional<double> PageBreak(Console& console, int& lineCounter, int colourMo
   double answer = 0;
   switch (kind) {
     case PageBreakKind::kSkip:
-      console.PrintText("次を見るならそのままリターン、");
       console.SetColour(p.Question());
+      console.PrintText("次を見るならそのままリターン、");
       answer = console.AskNumber(
           "この表示の続きを見るのを省略して次のステップに行くなら700を打ってリターンしてください。");
       break;

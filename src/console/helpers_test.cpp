@@ -32,6 +32,33 @@ TEST(PageBreakTest, OnlyEighteenTriggersAndResetsTheCounter) {
   auto console = Console::Scripted("700\n\n", Console::Options{});
   console->PrintLine("一覧の行");
   int lines = 18;
+  console->SetColour(5);
+  // The text after "次があります。" is part of the question, in its colour; the notice
+  // itself keeps the colour it found.
+  bool checked = false;
+  struct Watch : ConsoleIo {
+    bool* checked;
+    explicit Watch(bool* c) : checked(c) {}
+    std::optional<std::string> ReadLine(Screen& s) override {
+      const int r = s.row() - 1;  // the question runs on to a second row
+      const std::string row = s.RowText(r);
+      EXPECT_EQ(row.rfind("次があります。次を見るならそのままリターン、", 0), 0u) << row;
+      EXPECT_EQ(s.At(r, 1).colour, 5);
+      EXPECT_EQ(s.At(r, 15).colour, Palette{1}.Question());
+      *checked = true;
+      return "";
+    }
+    std::optional<std::string> ReadKey(Screen&) override { return ""; }
+    std::string PollKey(Screen&) override { return ""; }
+    void Show(Screen&) override {}
+    void Sleep(long long) override {}
+    void Restore() override {}
+  };
+  Console watched(std::make_unique<Watch>(&checked), Console::Options{});
+  int watchedLines = 18;
+  watched.SetColour(5);
+  PageBreak(watched, watchedLines, 1, PageBreakKind::kSkip);
+  EXPECT_TRUE(checked);
   EXPECT_EQ(PageBreak(*console, lines, 1, PageBreakKind::kSkip), 700);
   EXPECT_EQ(lines, 0);
   EXPECT_EQ(console->screen().Text(), std::string(25, '\n'));  // the window is cleared
