@@ -287,7 +287,6 @@ class Review {
           console_.PrintText("  ＜備考＞" + note.statusText + note.oldFormText);
           console_.SetColour(p_.Highlight());
           PrintSlowly(console_, note.note, speed);
-          console_.PrintLine();
           WaitForKey(console_, p_.m);
           console_.ClearWindow();
           shown[k] = true;

@@ -189,6 +189,8 @@ TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
   EXPECT_NE(first.find("  ＜備考＞<常用漢字> xxxx"), std::string::npos);
   EXPECT_EQ(first.find("【二】"), std::string::npos);
   EXPECT_GE(s.PausesAtReads()[2] - s.PausesAtReads()[1], 330);
+  // The key question follows the long note on its last row.
+  EXPECT_NE(s.Reads()[2].find("x画面を確認されたら何かキーを押して下さい"), std::string::npos);
   // Then the name again at full speed: the short note of 二 takes no pause.
   const std::string name = test::Flat(s.Reads()[3]);
   EXPECT_NE(name.find("＜この字は備考がありますが、既に表示しました。＞"), std::string::npos);
