@@ -7,6 +7,9 @@
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "console/helpers.h"
+#include "dictionary/menu_test_support.h"
+#include "dictionary/own_dictionary.h"
 #include "dictionary/reviewed_strokes.h"
 #include "dictionary/test_support.h"
 
@@ -73,6 +76,32 @@ TEST(DictionaryList, RemovesEveryLineOfTheNameThroughJsubDat) {
   PutBytes("辞書.DAT", Sjis("\"甲\"\r\n\"乙\"\r\n\"\"\r\n\"丙\"\r\n"));
   EXPECT_TRUE(RemoveDictionaryName(1));
   EXPECT_EQ(GetBytes("辞書.DAT"), Sjis("\"乙\"\r\n\"\"\r\n\"丙\"\r\n"));
+}
+
+TEST(DictionaryList, TheQuestionsOfTheListScreenStandInTheColourOfTheNames) {
+  test::TempWorkDir dir;
+  PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"自分辞書\"\r\n"));
+  const Palette p{1};
+  // "../x" is refused: the question that follows keeps the colour too.
+  auto console = test::ScriptedConsole({"../x"});
+  EXPECT_THROW(RunDictionaryListEdit(*console, test::TestSettings()), EndOfInput);
+  const Screen& screen = console->screen();
+  int names = 0;
+  int questions = 0;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    const std::string text = screen.RowText(row);
+    if (text.rfind("  (", 0) == 0) {
+      ++names;
+      EXPECT_EQ(screen.At(row, 3).colour, p.Normal()) << text;
+      EXPECT_EQ(screen.At(row, 8).colour, p.Value()) << text;
+    }
+    if (text.rfind("新しく加わった辞書の名を", 0) == 0) {
+      ++questions;
+      EXPECT_EQ(screen.At(row, 1).colour, p.Value()) << text;
+    }
+  }
+  EXPECT_EQ(names, 2);
+  EXPECT_EQ(questions, 2);
 }
 
 TEST(ReviewedStrokes, ListsEachValidStrokeCountOnceAndAppendsNewOnes) {

@@ -373,13 +373,15 @@ void RunDictionaryListEdit(Console& console, const Settings& settings) {
   console.PrintLine("　　　現在、次の辞書が登録されています。");
   console.PrintLine();
   const std::vector<std::string> names = ReadDictionaryList();
+  console.SetColour(p.Normal());
   for (std::size_t i = 0; i < names.size(); ++i) {
     console.SetColour(p.Normal());
     console.PrintText("  (" + std::to_string(i + 1) + ")  ");
     console.SetColour(p.Value());
     console.PrintLine(names[i]);
   }
-  console.SetColour(p.Normal());
+  // The questions keep the colour of the last name.
+  const int questionColour = console.screen().colour();
   console.PrintLine();
   console.PrintLine();
   std::string name;
@@ -397,7 +399,7 @@ void RunDictionaryListEdit(Console& console, const Settings& settings) {
     }
     console.SetColour(p.Notice());
     console.PrintLine(*problem);
-    console.SetColour(p.Normal());
+    console.SetColour(questionColour);
     ShortPause(console, speed);
   }
   const double answer = console.AskNumber(
