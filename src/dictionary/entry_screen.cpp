@@ -556,7 +556,6 @@ bool EntryEditor::AskStrokeOfKind(int kind, StrokeEntryMode mode, std::string_vi
   const int now = count + increment;
   console_.PrintLine("「" + name + "」での" + Num(value) + "画の字の数は" + Num(now) +
                      (now < 10 ? "つ" : "") + "になります。");
-  console_.SetColour(p.Normal());
   return true;
 }
 

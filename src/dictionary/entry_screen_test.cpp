@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/helpers.h"
 #include "dictionary/menu_test_support.h"
 
 namespace km {
@@ -196,6 +197,30 @@ TEST_F(EntryScreenTest, AnAdditionCountsEveryKindAndARefusalUndoesTheKindsBefore
   EXPECT_EQ(editor.entry().strokes, (std::array<int, 4>{3, 4, 8, 6}));
   EXPECT_EQ(counts_.Count(8, 3), 1);
   EXPECT_EQ(counts_.Count(6, 4), 1);
+}
+
+TEST_F(EntryScreenTest, TheStrokeQuestionsOfAllKindsKeepTheirColourFromKindToKind) {
+  const Palette p{1};
+  struct Case {
+    StrokeEntryMode mode;
+    int expected;  // the colour of the second kind's question
+  };
+  const Case cases[] = {
+      {StrokeEntryMode::kCorrection, p.Intro()},  // the colour of the count line before it
+      {StrokeEntryMode::kAddition, p.Normal()},   // the colour the key pause left
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    auto console = ScriptedConsole({"", "5"});  // the input ends at the second kind
+    EntryEditor editor(*console, settings_, test::kKindNames, counts_);
+    editor.TakeUp(Entry("新", {0, 0, 0, 0}), c.mode == StrokeEntryMode::kAddition);
+    EXPECT_THROW(editor.AskStrokeCounts(true, c.mode), EndOfInput);
+    const Screen& screen = console->screen();
+    int row = 1;
+    while (row < Screen::kRows && screen.RowText(row).rfind("つづいて", 0) != 0) ++row;
+    ASSERT_LT(row, Screen::kRows) << screen.Text();
+    EXPECT_EQ(screen.At(row, 1).colour, c.expected) << screen.Text();
+  }
 }
 
 TEST_F(EntryScreenTest, TheReviewOffersGoingBackAndKeepingTheRest) {
