@@ -540,7 +540,6 @@ class KanjiEditing {
   }
 
   void ShowFound(const KanjiEntry& entry) {
-    console_.SetColour(p_.Value());
     console_.PrintLine(kFoundLine);
     ShortPause(console_, speed_);
     console_.ClearWindow();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/helpers.h"
 #include "dictionary/menu_test_support.h"
 
 namespace km {
@@ -60,6 +61,50 @@ TEST(EditBufferTest, KeepsANoteLongerThanANoteRecordWhole) {
   const std::string note = ">" + std::string(300, 'x');
   buffer.Store(0, Entry("長", {8, 8, 8, 8}, {"ﾅｶﾞ"}, note));
   EXPECT_EQ(buffer.Entry(1).noteField, note);
+}
+
+// A recording console that also notes the colour of the line "その字はあります" at every
+// paced pause.
+class FoundLineIo : public test::RecordingIo {
+ public:
+  FoundLineIo(std::shared_ptr<test::Script> script, std::vector<int>& colours)
+      : RecordingIo(std::move(script)), colours_(colours) {}
+  void Show(Screen& screen) override {
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      if (screen.RowText(row).find("その字はあります") != std::string::npos) {
+        colours_.push_back(screen.At(row, 3).colour);
+      }
+    }
+    RecordingIo::Show(screen);
+  }
+
+ private:
+  std::vector<int>& colours_;
+};
+
+TEST(KanjiEditingTest, TheFoundLineStandsOutOnlyInTheLookupByKanji) {
+  const Palette p{1};
+  struct Case {
+    std::vector<std::string> answers;
+    int colour;
+  };
+  const Case cases[] = {
+      {{"", "1", "真", "", ""}, p.Value()},             // the lookup by kanji
+      {{"", "2", "10", "ｱ", "", "", ""}, p.Normal()},  // the search: the colour in effect
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers[1]);
+    test::TempWorkDir work;
+    test::WriteDictionary(test::kTestDictionaryFile, {Entry("真", {10, 10, 10, 10})});
+    auto script = std::make_shared<test::Script>();
+    script->answers = c.answers;
+    std::vector<int> colours;
+    Console console(std::make_unique<FoundLineIo>(script, colours), test::RecordingOptions());
+    RunKanjiEditing(console, test::TestSettings(), test::kKindNames);
+    EXPECT_TRUE(script->AllAnswersUsed());
+    ASSERT_FALSE(colours.empty());
+    for (int colour : colours) EXPECT_EQ(colour, c.colour);
+  }
 }
 
 }  // namespace
