@@ -19,14 +19,7 @@ void RunDictionaryMenu(Console& console, Settings& settings) {
     console.PrintLine();
     console.SetColour(p.Normal());
     console.PrintLine();
-    if (settings.conditions.dictionaryCount > 1) {
-      console.PrintText("　　　　　辞書の名前は");
-      console.SetColour(p.Value());
-      console.PrintText("「" + settings.conditions.dictionaryName + "」");
-      console.SetColour(p.Normal());
-      console.PrintLine("です。");
-      console.PrintLine();
-    }
+    PrintDictionaryName(console, settings, "　　　　　");
     console.PrintText("　　　　　辞書の画数種類は");
     console.SetColour(p.Value());
     console.PrintText("「" + settings.conditions.strokeKindName + "」");

@@ -8,6 +8,17 @@
 
 namespace km {
 
+void PrintDictionaryName(Console& console, const Settings& settings, const std::string& indent) {
+  if (settings.conditions.dictionaryCount <= 1) return;
+  const Palette p{settings.display.colourMode};
+  console.PrintText(indent + "辞書の名前は");
+  console.SetColour(p.Value());
+  console.PrintText("「" + settings.conditions.dictionaryName + "」");
+  console.SetColour(p.Normal());
+  console.PrintLine("です。");
+  console.PrintLine();
+}
+
 int ChooseStrokeKind(Console& console, const Settings& settings,
                      const std::array<std::string, 4>& kindNames) {
   const Palette p{settings.display.colourMode};
@@ -16,14 +27,7 @@ int ChooseStrokeKind(Console& console, const Settings& settings,
   console.PrintLine();
   console.PrintLine();
   console.PrintLine();
-  if (settings.conditions.dictionaryCount > 1) {
-    console.PrintText("　　辞書の名前は");
-    console.SetColour(p.Value());
-    console.PrintText("「" + settings.conditions.dictionaryName + "」");
-    console.SetColour(p.Normal());
-    console.PrintLine("です。");
-    console.PrintLine();
-  }
+  PrintDictionaryName(console, settings, "　　");
   for (;;) {
     console.PrintLine();
     console.PrintLine();

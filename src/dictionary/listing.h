@@ -11,6 +11,10 @@
 
 namespace km {
 
+// "辞書の名前は「…」です。" after the indent and an empty line, when there is more than one
+// dictionary to tell from; nothing otherwise.  The colour is left at the normal one.
+void PrintDictionaryName(Console& console, const Settings& settings, const std::string& indent);
+
 // The question of the stroke kind a listing or a sort is based on; an empty answer takes
 // the kind in use.
 int ChooseStrokeKind(Console& console, const Settings& settings,
