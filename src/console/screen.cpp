@@ -32,7 +32,6 @@ void Screen::ClearWindow() {
   row_ = top_;
   column_ = 1;
   pendingWrap_ = false;
-  ++version_;
 }
 
 void Screen::MoveCursor(int row, int column) {
@@ -46,7 +45,6 @@ void Screen::SetColour(int n) { colour_ = std::clamp(n, 0, 31); }
 void Screen::ScrollWindow() {
   for (int r = top_; r < bottom_; ++r) cells_[r - 1] = cells_[r];
   for (int c = 1; c <= kColumns; ++c) ClearCell(bottom_, c);
-  ++version_;
 }
 
 void Screen::NewLine() {
@@ -79,7 +77,6 @@ void Screen::PutChar(const std::string& ch, int width) {
     column_ = kColumns;
     pendingWrap_ = true;
   }
-  ++version_;
 }
 
 void Screen::PrintText(std::string_view utf8) {
@@ -100,7 +97,6 @@ void Screen::PrintText(std::string_view utf8) {
 void Screen::PrintLine(std::string_view utf8) {
   PrintText(utf8);
   NewLine();
-  ++version_;
 }
 
 std::string Screen::RowText(int row) const {

@@ -47,16 +47,12 @@ class Screen {
 
   int row() const { return row_; }
   int column() const { return column_; }
-  int windowTop() const { return top_; }
-  int windowBottom() const { return bottom_; }
 
   const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
   // The row's text, trailing blanks removed.
   std::string RowText(int row) const;
   // All 25 rows, each ended by a line feed, trailing blanks removed.
   std::string Text() const;
-  // Raised by every change; the terminal redraws only when it moved.
-  uint64_t version() const { return version_; }
 
  private:
   void NewLine();
@@ -71,7 +67,6 @@ class Screen {
   int column_ = 1;
   int colour_ = 7;
   bool pendingWrap_ = false;
-  uint64_t version_ = 0;
 };
 
 }  // namespace km

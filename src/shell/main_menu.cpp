@@ -40,8 +40,6 @@ std::pair<std::string, std::string> MenuSymbols(const std::string& timeText) {
   return {"☆", "★"};
 }
 
-std::string MenuItemText(int item) { return kItems.at(static_cast<std::size_t>(item - 1)).text; }
-
 int ShowMainMenu(Console& console, const Settings& settings,
                  const std::function<void()>& beforeDisplay) {
   const int m = settings.display.colourMode;

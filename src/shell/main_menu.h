@@ -20,7 +20,4 @@ std::pair<std::string, std::string> MenuSymbols(const std::string& timeText);
 int ShowMainMenu(Console& console, const Settings& settings,
                  const std::function<void()>& beforeDisplay = {});
 
-// The text of a menu item (1..8).
-std::string MenuItemText(int item);
-
 }  // namespace km
