@@ -23,6 +23,10 @@ inline constexpr int kCategoryCount = 16;
 inline constexpr int CategoryIndex(int sumIndex, RatingClass cls) {
   return sumIndex * 4 + static_cast<int>(cls);
 }
+// Table 1, "テスト用": the table that KM fills anew at random on request.
+inline constexpr char kTestTableName[] = "テスト用";
+inline constexpr char kTestTableFile[] = "1.RND";
+
 // "AA", "AB", ... "DD".
 std::string CategoryName(int category);
 // The file of a category: its two letters + the table's suffix ("AA" + "1.RND").

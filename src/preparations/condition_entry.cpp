@@ -16,8 +16,6 @@ namespace {
 constexpr int kRecords = ConditionTable::kMaxNumbers;
 constexpr int kRecordLength = 4;
 constexpr int kClearAnswer = 900;
-constexpr char kTestTableName[] = "テスト用";
-constexpr char kTestTableFile[] = "1.RND";
 
 constexpr std::array<std::string_view, 4> kClassLabels = {
     "「非常にいいとされる」", "「少しいいとされる」", "「少し悪いとされる」",

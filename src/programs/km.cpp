@@ -8,21 +8,19 @@
 #include "console/codec.h"
 #include "console/files.h"
 #include "console/helpers.h"
+#include "dictionary/dictionary.h"
+#include "evaluation/condition_table.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
 
 namespace km {
 namespace {
 
-constexpr std::array<const char*, 16> kCategories = {"AA", "AB", "AC", "AD", "BA", "BB",
-                                                     "BC", "BD", "CA", "CB", "CC", "CD",
-                                                     "DA", "DB", "DC", "DD"};
-constexpr int kCategoryRecords = 40;
 constexpr int kLargestNumber = 81;
 
 bool TestTableComplete() {
-  for (const char* category : kCategories) {
-    if (!FileExists(std::string(category) + "1.RND")) return false;
+  for (int category = 0; category < kCategoryCount; ++category) {
+    if (!FileExists(CategoryFile(category, kTestTableFile))) return false;
   }
   return true;
 }
@@ -40,13 +38,13 @@ void RefillTestTable() {
     for (int number = 1; number <= kLargestNumber; ++number) {
       const int roll = pick(random);
       int cls = roll < 3 ? 0 : roll < 5 ? 1 : roll < 8 ? 2 : 3;
-      while (classes[cls].size() >= kCategoryRecords) cls = (cls + 1) % 4;
+      while (classes[cls].size() >= ConditionTable::kMaxNumbers) cls = (cls + 1) % 4;
       classes[cls].push_back(number);
     }
     for (int cls = 0; cls < 4; ++cls) {
-      const std::string name = std::string(kCategories[sum * 4 + cls]) + "1.RND";
+      const std::string name = CategoryFile(sum * 4 + cls, kTestTableFile);
       std::string bytes;
-      for (int r = 0; r < kCategoryRecords; ++r) {
+      for (int r = 0; r < ConditionTable::kMaxNumbers; ++r) {
         std::string record(4, '\0');
         if (r < static_cast<int>(classes[cls].size())) {
           PutInt16(record, 0, static_cast<int16_t>(classes[cls][r]));
@@ -62,27 +60,17 @@ void RefillTestTable() {
 std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionaryFile,
                                                     const std::string& kanji) {
   if (!FileExists(dictionaryFile)) return std::nullopt;
-  QuotedReader reader = QuotedReader::Open(dictionaryFile);
-  for (int record = 1; !reader.EndOfFile(); ++record) {
-    const std::vector<std::string> items = reader.ReadLineItems();
-    if (record <= 8 || items.size() < 5 || items[0] != kanji) continue;
-    std::array<int, 4> strokes{};
-    for (int k = 0; k < 4; ++k) strokes[k] = std::atoi(items[k + 1].c_str());
-    return strokes;
+  DictionaryReader reader = DictionaryReader::Open(dictionaryFile);
+  while (!reader.EndOfFile()) {
+    const KanjiEntry entry = reader.ReadEntry();
+    if (reader.recordNumber() > kHeaderRecordCount && entry.kanji == kanji) return entry.strokes;
   }
   return std::nullopt;
 }
 
 std::array<std::string, 4> StrokeKindNames(const std::string& dictionaryFile) {
-  std::array<std::string, 4> names = {"画数の種類１", "画数の種類２", "画数の種類３",
-                                      "画数の種類４"};
-  if (!FileExists(dictionaryFile)) return names;
-  QuotedReader reader = QuotedReader::Open(dictionaryFile);
-  for (int record = 1; record <= 8 && !reader.EndOfFile(); ++record) {
-    const std::vector<std::string> items = reader.ReadLineItems();
-    if (record >= 5 && !items.empty() && !items[0].empty()) names[record - 5] = items[0];
-  }
-  return names;
+  if (FileExists(dictionaryFile)) return ReadDictionaryHeader(dictionaryFile).strokeKindNames;
+  return {"画数の種類１", "画数の種類２", "画数の種類３", "画数の種類４"};
 }
 
 DisplaySettings DisplayOrDefault() {
