@@ -1,8 +1,6 @@
 // Scenario tests of the shell: the real programs run in a temporary work directory,
 // driven through standard input, and their screens are read from the screen log.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "console/files.h"
 #include "console/test_support.h"
+#include "scenario.h"
 
 namespace km {
 namespace {
@@ -28,60 +27,30 @@ struct Outcome {
 
 class ProgramsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = temp_.path();
-    work_ = dir_ / "work";
-    fs::copy(fs::path(KM_SOURCE_DIR) / "tests/fixtures/work", work_, fs::copy_options::recursive);
-    bin_ = KM_BIN_DIR;
-  }
-
   // Runs program with the arguments and the answers (one per line) in the work directory.
   Outcome Start(const std::string& program, const std::vector<std::string>& args,
-            const std::string& answers, const std::string& clock = "2026-12-20 10:00:00") {
-    const fs::path input = dir_ / "answers";
-    const fs::path log = dir_ / "screens";
-    const fs::path errors = dir_ / "errors";
-    test::PutBytes(input, answers);
-    fs::remove(log);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      fs::current_path(work_);
-      std::freopen(input.c_str(), "r", stdin);
-      std::freopen("/dev/null", "w", stdout);
-      std::freopen(errors.c_str(), "w", stderr);
-      setenv("KM_DELAY_UNIT_US", "0", 1);
-      setenv("KM_CLOCK", clock.c_str(), 1);
-      setenv("KM_SCREEN_LOG", log.c_str(), 1);
-      setenv("KM_SEED", "7", 1);
-      std::vector<std::string> all{(bin_ / program).string()};
-      all.insert(all.end(), args.begin(), args.end());
-      std::vector<char*> argv;
-      for (std::string& a : all) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int raw = 0;
-    waitpid(pid, &raw, 0);
+                const std::string& answers, const std::string& clock = "2026-12-20 10:00:00") {
+    scenario::RunOptions options;
+    options.clock = clock;
+    options.binDir = bin_;
+    options.environment = {{"KM_SEED", "7"}};
+    const scenario::RunResult result = scenario::RunProgram(work, program, args, answers, options);
     Outcome run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.errors = GetBytes(errors);
-    const std::string text = GetBytes(log);
-    std::size_t at = 0;
-    while ((at = text.find("--- screen", at)) != std::string::npos) {
-      const std::size_t body = text.find('\n', at) + 1;
-      run.programs.push_back(text.substr(at + 11, body - 1 - (at + 11)));
-      const std::size_t next = text.find("--- screen", body);
-      run.screens.push_back(text.substr(body, next == std::string::npos ? next : next - body));
-      at = body;
+    run.status = result.exitStatus;
+    run.errors = result.output;  // scripted runs write nothing but their error messages
+    for (const scenario::ScreenShot& shot : result.screens) {
+      run.screens.push_back(shot.Text());
+      run.programs.push_back(shot.program);
     }
     return run;
   }
 
   std::string File(const std::string& name) { return test::FileText(work_ / name); }
 
-  test::TempWorkDir temp_;  // the answers, the log and the errors; the work directory in it
-  fs::path dir_, work_, bin_;
+  scenario::WorkDir work{"work"};  // a copy of tests/fixtures/work
+  const fs::path dir_ = work.root();
+  const fs::path work_ = work.path();
+  fs::path bin_ = KM_BIN_DIR;
 };
 
 bool Shows(const std::string& screen, const std::string& text) {

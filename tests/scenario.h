@@ -153,11 +153,12 @@ class WorkDir {
 
 struct RunOptions {
   std::string clock = "2026-12-20 10:00:00";                     // KM_CLOCK
+  std::filesystem::path binDir = KM_BIN_DIR;                     // where the programs are
   std::vector<std::pair<std::string, std::string>> environment;  // further variables
   int timeoutSeconds = 60;
 };
 
-// Runs program (from KM_BIN_DIR) in the work directory with the start arguments, the
+// Runs program (from options.binDir) in the work directory with the start arguments, the
 // answers as standard input, no delays, a fixed clock and a fresh screen log.  Hand-overs
 // replace the process, so the whole chain of programs is waited for.
 inline RunResult RunProgram(const WorkDir& work, const std::string& program,
@@ -168,7 +169,7 @@ inline RunResult RunProgram(const WorkDir& work, const std::string& program,
   const std::filesystem::path outputFile = work.root() / "output.txt";
   WriteWholeFile(answersFile, answers);
   std::filesystem::remove(logFile);
-  const std::string binary = (std::filesystem::path(KM_BIN_DIR) / program).string();
+  const std::string binary = (options.binDir / program).string();
 
   RunResult result;
   const pid_t pid = ::fork();
