@@ -1,0 +1,38 @@
+#include "console/kana.h"
+
+#include <gtest/gtest.h>
+
+namespace km {
+namespace {
+
+TEST(KanaTest, AnyKanaBecomesTheStoredHalfWidthForm) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"はると", "ﾊﾙﾄ"},      {"ハルト", "ﾊﾙﾄ"},     {"ﾊﾙﾄ", "ﾊﾙﾄ"},     {"ゆうが", "ﾕｳｶﾞ"},
+      {"ユーガ", "ﾕｰｶﾞ"},     {"ぱぴぷ", "ﾊﾟﾋﾟﾌﾟ"}, {"ヴァ", "ｳﾞｧ"},    {"ゔ", "ｳﾞ"},
+      {"きょうこ", "ｷｮｳｺ"},   {"みっつ", "ﾐｯﾂ"},     {"をん", "ｦﾝ"},     {"ﾊﾙﾄー", "ﾊﾙﾄｰ"},
+      {"ｶﾞ", "ｶﾞ"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToHalfWidthKatakana(c.typed).value_or("(refused)"), c.stored) << c.typed;
+  }
+}
+
+TEST(KanaTest, TextWithoutHalfWidthKatakanaFormIsRefused) {
+  for (const char* typed : {"", "陽翔", "haruto", "はると1", "ゐ", "ヱ", "ヶ", "ヮ", "は　る", "、",
+                            "\xff"}) {
+    EXPECT_FALSE(ToHalfWidthKatakana(typed).has_value()) << typed;
+  }
+}
+
+TEST(KanaTest, FullWidthFormForDisplayRoundTrips) {
+  for (const char* kana : {"ハルト", "ユーガ", "パピプ", "ヴァ", "キョウコ", "ミッツ", "ヲン"}) {
+    EXPECT_EQ(ToFullWidthKatakana(ToHalfWidthKatakana(kana).value()), kana);
+  }
+  EXPECT_EQ(ToFullWidthKatakana("ﾞｱ"), "ﾞア");  // a stray mark stays as it is
+}
+
+}  // namespace
+}  // namespace km
