@@ -83,6 +83,15 @@ KanjiEntry Kanji(const std::string& kanji, int strokes, const std::string& note 
   return e;
 }
 
+// The delivered files of data/, as a work directory.
+constexpr char kDelivered[] = "../../data";
+constexpr char kBasic[] = "基本辞書.DAT";
+
+// The number of kanji of the stroke count under kind 1 in a dictionary of the work.
+int KanjiOfStroke(const WorkDir& work, const std::string& name, int stroke) {
+  return CountKanjiByStroke((work / name).string()).counts.Count(stroke, 1);
+}
+
 TEST(DictionaryMenuScenario, LeavingTheWorkContentMenuWritesNothing) {
   WorkDir work("dictionary_menu");
   const std::string before = work.Read(kDictionary);
@@ -423,6 +432,22 @@ TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLin
   EXPECT_EQ(test::FileText(work / "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
   EXPECT_TRUE(std::filesystem::exists(work / "副辞典.DAT"));
   EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
+}
+
+// 基本辞書 holds 135 kanji of 6 strokes: a kanji deleted and added again takes its place
+// back, and the next one is the 136th.
+TEST(DictionaryMenuScenario, TheLimitOf135HoldsAfterAKanjiIsDeletedAndAddedAgain) {
+  WorkDir work(kDelivered);
+  ASSERT_EQ(KanjiOfStroke(work, kBasic, 6), kMaxKanjiPerStroke);
+  const auto run =
+      RunProgram(work, "KM4", kBoy,
+                 Lines({"1",  "",  "1", "成", "9",                                   // deleted
+                        "成", "1", "",  "6",  "6", "6", "6", "ｾｲ",  "", "", "", "",  // added again
+                        "叺", "1", "",  "6",  "6", "6", "6", "ｶﾏｽ", "", "", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_NE(run.Find("6 画の字は１３６個目です。１３５個を超えることはできません。"), nullptr);
+  EXPECT_EQ(KanjiOfStroke(work, kBasic, 6), kMaxKanjiPerStroke);
+  EXPECT_EQ(Kanji(work, kBasic).back(), "成");
 }
 
 }  // namespace
