@@ -450,5 +450,26 @@ TEST(DictionaryMenuScenario, TheLimitOf135HoldsAfterAKanjiIsDeletedAndAddedAgain
   EXPECT_EQ(Kanji(work, kBasic).back(), "成");
 }
 
+TEST(DictionaryMenuScenario, AKanjiIsOneFullWidthCharacter) {
+  WorkDir work("dictionary_menu");
+  const std::string before = work.Read(kDictionary);
+  std::string mountains;
+  for (int i = 0; i < 360; ++i) mountains += "山";
+  const std::vector<std::string> refused = {"a", "ﾁ,ﾁ", mountains, "山田", "7"};
+  std::vector<std::string> answers = {"1", "", "3"};
+  answers.insert(answers.end(), refused.begin(), refused.end());
+  answers.insert(answers.end(), {"真", ""});  // then taken: found, kept as it is
+  answers.insert(answers.end(), refused.begin(), refused.end());  // for the next kanji too
+  answers.insert(answers.end(), {"", ""});
+  const auto run = RunProgram(work, "KM4", kBoy, Lines(answers));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(run.Count("辞書に入れる字は全角の１字です。全角の字を１つだけ入れ直して下さい。"),
+            2 * refused.size());
+  EXPECT_EQ(run.Find("この字は辞書に登録されていません。"), nullptr);
+  EXPECT_NE(run.Find("【真】"), nullptr);
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+  EXPECT_EQ(work.Read(kDictionary), before);
+}
+
 }  // namespace
 }  // namespace km

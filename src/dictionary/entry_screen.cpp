@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "console/codec.h"
 #include "console/helpers.h"
@@ -59,6 +60,17 @@ std::string AskStorableText(Console& console, int colourMode, std::string_view p
     const std::optional<std::string> problem = StoredTextProblem(text);
     if (!problem) return text;
     Refuse(console, colourMode, *problem);
+  }
+}
+
+std::string AskKanjiText(Console& console, int colourMode, std::string_view prompt) {
+  for (;;) {
+    std::string text = AskStorableText(console, colourMode, prompt);
+    if (text.empty()) return text;
+    const std::vector<std::string> chars = Characters(text);
+    if (chars.size() == 1 && IsDoubleByte(chars[0]) && CellWidth(chars[0]) == 2) return text;
+    Refuse(console, colourMode,
+           "辞書に入れる字は全角の１字です。全角の字を１つだけ入れ直して下さい。");
   }
 }
 

@@ -24,6 +24,11 @@ std::optional<std::string> StoredTextProblem(std::string_view text);
 // again with the same prompt.
 std::string AskStorableText(Console& console, int colourMode, std::string_view prompt);
 
+// Asks the kanji of a dictionary entry: one full-width character that a dictionary file
+// can carry, or the empty text.  Anything else (a letter, half-width kana, several
+// characters) is refused with a message and asked again with the same prompt.
+std::string AskKanjiText(Console& console, int colourMode, std::string_view prompt);
+
 // Asks the new note text for a note field of the status and old form: besides the texts
 // no file can carry, it refuses a note that would make the field longer than a note
 // record holds, and, for a field without a status, a note that would begin with a status

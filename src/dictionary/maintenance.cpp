@@ -214,8 +214,8 @@ class KanjiEditing {
           "（修正または削除するつもりの字が辞書になかった場合には、そのまま操作を続けて、追加する"
           "ことができます。）");
     }
-    return AskStorableText(console_, p_.m,
-                           "この作業を止めるときは、何も打たないでリターンしてください。");
+    return AskKanjiText(console_, p_.m,
+                        "この作業を止めるときは、何も打たないでリターンしてください。");
   }
 
   std::string AskNextKanji() {
@@ -233,7 +233,7 @@ class KanjiEditing {
     }
     console_.PrintLine("する字があれば入れて下さい。");
     console_.SetColour(p_.Normal());
-    return AskStorableText(console_, p_.m, "無ければ何も打たないでただリターンして下さい。");
+    return AskKanjiText(console_, p_.m, "無ければ何も打たないでただリターンして下さい。");
   }
 
   // The lookup by kanji, again and again until an empty text ends the editing.
