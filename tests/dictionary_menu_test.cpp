@@ -471,5 +471,27 @@ TEST(DictionaryMenuScenario, AKanjiIsOneFullWidthCharacter) {
   EXPECT_EQ(work.Read(kDictionary), before);
 }
 
+TEST(DictionaryMenuScenario, ReadingsTypedInAnyKanaAreTakenInHalfWidthKatakana) {
+  // The search by stroke count and reading over the delivered dictionary: 唯 and 惟 read ﾕｲ.
+  WorkDir delivered(kDelivered);
+  const auto search =
+      RunProgram(delivered, "KM4", kBoy, Lines({"1", "", "2", "11", "ゆい", "", "", "", ""}));
+  EXPECT_EQ(search.exitStatus, 3) << search.output;
+  EXPECT_NE(search.Find("【唯】"), nullptr);
+  EXPECT_NE(search.Find("【惟】"), nullptr);
+  EXPECT_TRUE(search.screens.back().Contains(kMaintenanceMenu));
+
+  // A correction and an addition store what they are given in hiragana or katakana.
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1",  "",  "1", "真", "2",  "まこと", "3",  "ヴィー", "",  //
+                                     "桜", "1", "",  "10", "10", "10",     "10", "さくら", "オウ",
+                                     "",   "",  "",  "",   "",   ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const std::vector<std::string> records = Records(work, kDictionary);
+  EXPECT_EQ(records[10], "\"真\",10,10,10,10,\"ｼﾝ\",\"ﾏｺﾄ\",\"ｳﾞｨｰ\",\"\",\"\",\"\",\">\"");
+  EXPECT_EQ(records.back(), "\"桜\",10,10,10,10,\"ｻｸﾗ\",\"ｵｳ\",\"\",\"\",\"\",\"\",\">\"");
+}
+
 }  // namespace
 }  // namespace km

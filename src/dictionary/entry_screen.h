@@ -36,8 +36,9 @@ std::string AskKanjiText(Console& console, int colourMode, std::string_view prom
 std::string AskNoteText(Console& console, int colourMode, std::string_view prompt,
                         NameStatus status, std::string_view oldForm);
 
-// The reading check: a text of half-width katakana (Shift_JIS 0xA6..0xDF) comes back
-// unchanged; anything else is refused with its message and asked again with the prompt,
+// The reading check: a text of kana comes back in half-width katakana (Shift_JIS
+// 0xA6..0xDF, hiragana and full-width katakana turned into it); a text with a character
+// that has no katakana form is refused with its message and asked again with the prompt,
 // until a text passes.  An empty text passes only when emptyAllowed.
 std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string text,
                                    bool emptyAllowed, std::string_view prompt);
