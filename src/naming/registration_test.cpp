@@ -156,20 +156,27 @@ TEST(Registration, AfterTheThreeHundredthEveryNameOfTheWorkIsRefusedAtOnce) {
   EXPECT_EQ(session->work.registrationCount, 2);
 }
 
-TEST(Registration, EveryRecordOfTheFileCountsNotOnlyTheFirstThreeHundred) {
+TEST(Registration, ARecordOfGroupZeroBeforeThreeHundredNamesNeverLetsAFurtherOneIn) {
   TempWorkDir dir;
-  // A record of group 0 first, then 300 names: the table is full.
   WriteCandidates(1, {{"亜", "", ""}}, 0);
   const std::string removed = test::GetBytes(CandidateFile(1));
   WriteCandidates(1, DistinctNames(300));
-  RewriteFileAtomic(CandidateFile(1), removed + test::GetBytes(CandidateFile(1)));
+  const std::string table = removed + test::GetBytes(CandidateFile(1));
+  RewriteFileAtomic(CandidateFile(1), table);
   auto session = SessionWithName(2);
   auto console = MakeConsole({""});
-  Register(*console, *session);
-  const std::string all = console.script->All();
-  EXPECT_NE(all.find(kFull), std::string::npos);
-  EXPECT_EQ(all.find("現時点で"), std::string::npos);
-  EXPECT_EQ(ReadCandidates(1, 1000).total, 301);
+  // No group 0 is ever stored: the table is malformed, and the name is not appended.
+  try {
+    Register(*console, *session);
+    ADD_FAILURE() << "no FileError";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "名候補男.DAT");
+    EXPECT_NE(std::string(e.what()).find("1 番目の名前（亜）の候補群が「0」です"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
+  EXPECT_EQ(console.script->All().find("現時点で"), std::string::npos);
 }
 
 TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {
