@@ -4,6 +4,7 @@
 // names, and 副辞典 with one kanji).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -491,6 +492,37 @@ TEST(DictionaryMenuScenario, ReadingsTypedInAnyKanaAreTakenInHalfWidthKatakana) 
   const std::vector<std::string> records = Records(work, kDictionary);
   EXPECT_EQ(records[10], "\"真\",10,10,10,10,\"ｼﾝ\",\"ﾏｺﾄ\",\"ｳﾞｨｰ\",\"\",\"\",\"\",\">\"");
   EXPECT_EQ(records.back(), "\"桜\",10,10,10,10,\"ｻｸﾗ\",\"ｵｳ\",\"\",\"\",\"\",\"\",\">\"");
+}
+
+// The end of input, and SIGHUP, SIGTERM or SIGINT at the same question, keep what was
+// decided: a correction confirmed in the editing, and the kanji dropped and corrected so
+// far in a review of the own dictionary (whose stroke count is then not starred).
+TEST(DictionaryMenuScenario, WhatWasDecidedIsKeptWhenTheInputEndsOrASignalComes) {
+  const std::vector<std::string> editing = {"1", "", "1", "真", "1", "ｼﾝｼﾞ", ""};
+  const std::vector<std::string> review = {"4", "", "10", "9", "1", "ｼﾝｼﾞ", ""};
+  for (const int sig : {0, SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    for (const auto* answers : {&editing, &review}) {
+      WorkDir work("dictionary_menu");
+      scenario::RunOptions options;
+      if (sig != 0) {
+        WorkDir plain("dictionary_menu");
+        options.signal = sig;
+        options.signalAtScreen = RunProgram(plain, "KM4", kBoy, Lines(*answers)).screens.size();
+      }
+      const auto run = RunProgram(work, "KM4", kBoy, Lines(*answers), options);
+      EXPECT_EQ(sig == 0 ? run.exitStatus : run.signal, sig == 0 ? 3 : sig) << run.output;
+      if (answers == &editing) {
+        EXPECT_EQ(Records(work, kDictionary)[10],
+                  "\"真\",10,10,10,10,\"ｼﾝｼﾞ\",\"ﾏ\",\"\",\"\",\"\",\"\",\">\"");
+      } else {
+        EXPECT_EQ(Kanji(work, kOwn),
+                  (std::vector<std::string>{"山", "真", "桃", "紀", "那", "利"}));
+        EXPECT_NE(Records(work, kOwn)[9].find("\"ｼﾝｼﾞ\""), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(work / "JJK1.RND"));
+      }
+    }
+  }
 }
 
 }  // namespace
