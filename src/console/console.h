@@ -40,6 +40,9 @@ class ConsoleIo {
   virtual void Sleep(long long microseconds) = 0;
   // Gives the terminal back (before an exit or an exec).  Safe to call twice.
   virtual void Restore() = 0;
+  // Gives the terminal back before the exec of a hand-over: keys typed and not read yet
+  // stay for the next program.
+  virtual void RestoreForHandOver() { Restore(); }
   // True for the real terminal.
   virtual bool IsTerminal() const { return false; }
 };
