@@ -16,6 +16,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "console/codec.h"
 #include "console/files.h"
@@ -340,6 +341,7 @@ class TerminalIo : public ConsoleIo {
       std::optional<std::string> key = NextKey(kRedrawMs);
       if (key && key->empty()) continue;
       if (key && *key == "\x04") return std::nullopt;
+      if (key && *key != "\r" && *key != "\n") TakeReturnAfterKey();
       return key;
     }
   }
@@ -369,10 +371,23 @@ class TerminalIo : public ConsoleIo {
   // large enough shows it again without a key.
   static constexpr int kRedrawMs = 500;
 
+  // How soon a Return must follow a key at a key pause to be part of it.
+  static constexpr int kReturnAfterKeyMs = 300;
+
+  // Users used to answers ended by Return press a key and Return at a key pause: the
+  // Return that follows at once is taken with the key, so that it does not answer the next
+  // question.  Another key that follows stays for the next read.
+  void TakeReturnAfterKey() {
+    const std::optional<std::string> next = NextKey(kReturnAfterKeyMs);
+    if (!next || next->empty() || *next == "\r" || *next == "\n") return;
+    pending_ = *next;
+  }
+
   // One key: a whole UTF-8 character, an escape sequence, or a control byte.  The empty
   // text when nothing came within the timeout (0: do not wait, -1: wait); nullopt at
   // end of input.
   std::optional<std::string> NextKey(int timeoutMs) {
+    if (!pending_.empty()) return std::exchange(pending_, std::string());
     const int first = ReadByte(timeoutMs);
     if (first == -2) return std::string();
     if (first == -1) return std::nullopt;
@@ -472,6 +487,7 @@ class TerminalIo : public ConsoleIo {
   Screen last_;
   bool drawn_ = false;
   bool warned_ = false;
+  std::string pending_;  // a key read ahead and not used yet
 };
 
 // Every answer line goes here as it is read, when KM_SCREEN_LOG names a file.
