@@ -2,6 +2,7 @@
 // driven through standard input, and their screens are read from the screen log.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -222,6 +223,25 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   ASSERT_FALSE(run.programs.empty());
   EXPECT_EQ(run.programs[0], "KM3");
   EXPECT_EQ(File("SIJI.DAT"), "6\r\n");
+}
+
+TEST(SignalScenario, HangUpTerminateAndInterruptEndTheProgramAsTheEndOfInputDoes) {
+  // 那 deleted in menu 7 waits in the edit buffer; the signal comes at the next question.
+  // The deletion reaches the dictionary as at end of input, then the program ends by the
+  // signal itself.
+  for (const int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    scenario::WorkDir work("dictionary_menu");
+    scenario::RunOptions options;
+    options.signal = sig;
+    options.signalAtScreen = 6;
+    const scenario::RunResult run = scenario::RunProgram(
+        work, "KM4", {"山田", "2", "1"}, scenario::Lines({"1", "", "1", "那", "9"}), options);
+    EXPECT_EQ(run.signal, sig) << run.output;
+    EXPECT_EQ(run.screens.size(), 6u) << sig;
+    const std::string dictionary = test::FileText(work / "小辞典.DAT");
+    EXPECT_EQ(dictionary.find("\"那\""), std::string::npos) << sig;
+    EXPECT_NE(dictionary.find("\"利\""), std::string::npos) << sig;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "console/kana.h"
 
 namespace km {
 namespace {
@@ -18,14 +20,6 @@ std::string Num(long long n) { return Console::NumberText(n); }
 int WholeAnswer(double answer) {
   if (answer != std::floor(answer) || answer < -1e6 || answer > 1e6) return -1;
   return static_cast<int>(answer);
-}
-
-// A half-width katakana of Shift_JIS 0xA6..0xDF (the long-vowel and voicing marks too).
-bool IsHalfWidthKatakana(const std::string& ch) {
-  const std::optional<std::string> sjis = Utf8ToSjis(ch);
-  if (!sjis || sjis->size() != 1) return false;
-  const auto c = static_cast<unsigned char>((*sjis)[0]);
-  return c >= 0xA6 && c <= 0xDF;
 }
 
 // A status mark that opens a note field.
@@ -62,6 +56,17 @@ std::string AskStorableText(Console& console, int colourMode, std::string_view p
   }
 }
 
+std::string AskKanjiText(Console& console, int colourMode, std::string_view prompt) {
+  for (;;) {
+    std::string text = AskStorableText(console, colourMode, prompt);
+    if (text.empty()) return text;
+    const std::vector<std::string> chars = Characters(text);
+    if (chars.size() == 1 && IsDoubleByte(chars[0]) && CellWidth(chars[0]) == 2) return text;
+    Refuse(console, colourMode,
+           "辞書に入れる字は全角の１字です。全角の字を１つだけ入れ直して下さい。");
+  }
+}
+
 std::string AskNoteText(Console& console, int colourMode, std::string_view prompt,
                         NameStatus status, std::string_view oldForm) {
   for (;;) {
@@ -88,15 +93,16 @@ std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string
       console.SetColour(p.Question());
       console.PrintLine("何も打たないでリターンしてはいけません。");
       WaitForKey(console, colourMode);
+    } else if (std::optional<std::string> kana = ToHalfWidthKatakana(text)) {
+      return *kana;  // hiragana and full-width katakana are stored as half-width katakana
     } else {
       std::string wrong;
       for (const std::string& ch : Characters(text)) {
-        if (!IsHalfWidthKatakana(ch)) {
+        if (!ToHalfWidthKatakana(ch)) {
           wrong = ch;
           break;
         }
       }
-      if (wrong.empty()) return text;
       if (wrong == " ") {
         console.PrintLine("スペースは入れないでください。");
         WaitForKey(console, colourMode);
@@ -132,6 +138,7 @@ std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string
         console.PrintLine(
             "ただし、後ほどの選択の画面で数字を打つときは、再び、カナと書いてあるキーを押す必要があ"
             "る場合があります（ノート型パソコンなど、数字専用のキーがない場合。）。");
+        console.PrintLine("ひらがなや全角のカタカナで入れても、半角のｶﾀｶﾅにして登録します。");
         WaitForKey(console, colourMode);
       }
     }

@@ -24,6 +24,11 @@ std::optional<std::string> StoredTextProblem(std::string_view text);
 // again with the same prompt.
 std::string AskStorableText(Console& console, int colourMode, std::string_view prompt);
 
+// Asks the kanji of a dictionary entry: one full-width character that a dictionary file
+// can carry, or the empty text.  Anything else (a letter, half-width kana, several
+// characters) is refused with a message and asked again with the same prompt.
+std::string AskKanjiText(Console& console, int colourMode, std::string_view prompt);
+
 // Asks the new note text for a note field of the status and old form: besides the texts
 // no file can carry, it refuses a note that would make the field longer than a note
 // record holds, and, for a field without a status, a note that would begin with a status
@@ -31,8 +36,9 @@ std::string AskStorableText(Console& console, int colourMode, std::string_view p
 std::string AskNoteText(Console& console, int colourMode, std::string_view prompt,
                         NameStatus status, std::string_view oldForm);
 
-// The reading check: a text of half-width katakana (Shift_JIS 0xA6..0xDF) comes back
-// unchanged; anything else is refused with its message and asked again with the prompt,
+// The reading check: a text of kana comes back in half-width katakana (Shift_JIS
+// 0xA6..0xDF, hiragana and full-width katakana turned into it); a text with a character
+// that has no katakana form is refused with its message and asked again with the prompt,
 // until a text passes.  An empty text passes only when emptyAllowed.
 std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string text,
                                    bool emptyAllowed, std::string_view prompt);
