@@ -190,7 +190,8 @@ TEST_F(ProgramsTest, MenuOneSaysItIsNotPartOfTheSuite) {
 }
 
 TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
-  WriteTextFile((work_ / "SIJI.DAT").string(), {"6"});
+  // KM3's menu 5 left 25 in SIJI.DAT (a printout earlier); the refill leads to menu 6.
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"25"});
   const Outcome run = Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(run.status, 3) << run.errors;
   std::string first;
@@ -219,10 +220,21 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   }
   Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(GetBytes(work_ / "AA1.RND"), first);
-  // KM3 was started with the instruction still in SIJI.DAT.
+  // KM3 was started with menu 6, where the user asked for the refill, whatever SIJI.DAT
+  // held before.
   ASSERT_FALSE(run.programs.empty());
   EXPECT_EQ(run.programs[0], "KM3");
+  EXPECT_TRUE(Shows(run.screens[0], "の名前の候補を考えるために稼働しています。")) << run.screens[0];
   EXPECT_EQ(File("SIJI.DAT"), "6\r\n");
+  for (const char* instruction : {"0", "3", "4"}) {
+    WriteTextFile((work_ / "SIJI.DAT").string(), {instruction});
+    fs::remove(work_ / "DD1.RND");
+    const Outcome again = Start("KM", {"山田", "2", "1"}, "");
+    ASSERT_FALSE(again.programs.empty()) << instruction;
+    EXPECT_EQ(again.programs[0], "KM3") << instruction;
+    EXPECT_TRUE(Shows(again.screens[0], "の名前の候補を考えるために稼働しています。")) << instruction;
+    EXPECT_EQ(File("SIJI.DAT"), "6\r\n") << instruction;
+  }
 }
 
 TEST(SignalScenario, HangUpTerminateAndInterruptEndTheProgramAsTheEndOfInputDoes) {
