@@ -105,6 +105,16 @@ TEST_F(ProgramsTest, Km2TakesTheSexFromItsFileAndKm3FromTheHandOver) {
   EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
 }
 
+TEST_F(ProgramsTest, ASexOtherThanOneInItsFileIsTheGirlAndTravelsAsTwo) {
+  WriteTextFile((work_ / "DANJO.DAT").string(), {"3"});
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "6\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_EQ(run.screens.size(), 2u);
+  EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
+  EXPECT_EQ(run.programs[1], "KM3");  // not sent back to the opening
+  EXPECT_TRUE(Shows(run.screens[1], "現在、ナヅケミール８８８８は、女の子の名前の候補"));
+}
+
 TEST_F(ProgramsTest, Km2ShowsTheMainMenuForEveryInstructionButTwoAndFifteen) {
   for (int instruction : {0, 1, 3, 8, 11, 21, 25}) {
     WriteTextFile((work_ / "SIJI.DAT").string(), {std::to_string(instruction)});
