@@ -1,6 +1,8 @@
 // Scenario tests of the shell: the real programs run in a temporary work directory,
 // driven through standard input, and their screens are read from the screen log.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -245,6 +247,23 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
     EXPECT_TRUE(Shows(again.screens[0], "の名前の候補を考えるために稼働しています。")) << instruction;
     EXPECT_EQ(File("SIJI.DAT"), "6\r\n") << instruction;
   }
+}
+
+TEST_F(ProgramsTest, TemporaryFilesOfRewritesWhoseProcessIsGoneAreRemovedAtStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string live = std::to_string(::getpid());  // this test: alive
+  const std::vector<std::string> stale = {".SUB.DAT.tmp" + std::to_string(gone),
+                                          ".名候補男.DAT.tmp" + std::to_string(gone)};
+  const std::vector<std::string> kept = {".JSUB.DAT.tmp" + live, ".notes.tmp", "SUB.DAT.tmp1",
+                                         ".a.tmp12x"};
+  for (const std::string& name : stale) WriteTextFile((work_ / name).string(), {"x"});
+  for (const std::string& name : kept) WriteTextFile((work_ / name).string(), {"x"});
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(work_ / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(work_ / name)) << name;
 }
 
 TEST(SignalScenario, HangUpTerminateAndInterruptEndTheProgramAsTheEndOfInputDoes) {
