@@ -1,5 +1,6 @@
 #include "naming/combination_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -175,6 +176,12 @@ void ReportEmptyList(Console& console, const Km2Session& session) {
   WaitForKey(console, s.display.colourMode);
 }
 
+// Limits the text window to the rows from `top` down, or from the row below the text
+// printed so far when that took more rows.
+void BelowPrintedText(Console& console, int top) {
+  console.SetTextWindow(std::max(top, console.screen().row()), Screen::kRows);
+}
+
 // The heading lines and the text window of a list (first or re-choice).
 void PrintListHeadings(Console& console, const Km2Session& session) {
   const Settings& s = session.settings;
@@ -183,7 +190,9 @@ void PrintListHeadings(Console& console, const Km2Session& session) {
   console.SetColour(p.Intro());
   console.PrintLine(ColumnHeading(session.work.nameLength, s.familyLength, s.sumNames));
   console.SetColour(p.Normal());
-  console.SetTextWindow(session.work.rechoiceMode ? 3 : 4, Screen::kRows);
+  // The rows scroll below the headings, however many rows these took (long sum names of a
+  // dictionary wrap the column heading).
+  BelowPrintedText(console, session.work.rechoiceMode ? 3 : 4);
 }
 
 // How a list shown for the choice ended.
@@ -527,7 +536,7 @@ void ShowChosenCombination(Console& console, Km2Session& session) {
   }
   console.PrintText("☆  この画数の組み合わせに対する評価＝");
   PrintRatingLine(console, session.conditionTable, SumsOf(session, c));
-  console.SetTextWindow(4, Screen::kRows);
+  BelowPrintedText(console, 4);
 }
 
 }  // namespace km
