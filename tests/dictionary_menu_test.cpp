@@ -417,12 +417,22 @@ TEST(DictionaryMenuScenario, TheOwnDictionaryIsMadeAnewFromAnotherOne) {
 TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLineOfOne) {
   WorkDir work("dictionary_menu");
   work.Write("新辞典.DAT", work.Read("副辞典.DAT"));
-  const auto run =
-      RunProgram(work, "KM4", kBoy, Lines({"6", "../秘密", "未登録", "副辞典", "新辞典"}));
+  work.Write("SUB.DAT", work.Read("副辞典.DAT"));
+  work.Write("壊れ.DAT", "\"a\",b\r\n");
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"6", "../秘密", "未登録", "副辞典", "SUB", "辞書", "JOUKEN1", "壊れ", "新辞典"}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_NE(run.Find("辞書の名前に「/」「\\」「..」や制御文字は使えません。"), nullptr);
   EXPECT_NE(run.Find("辞書のファイル「未登録.DAT」がありません。"), nullptr);
   EXPECT_NE(run.Find("その辞書はもう登録されています。"), nullptr);
+  for (const char* own : {"SUB", "辞書", "JOUKEN1"}) {
+    EXPECT_TRUE(Shown(run, std::string("「") + own +
+                               "」はこのシステム自身が使うファイルの名前なので、辞書の名前には"
+                               "できません。"))
+        << own;
+  }
+  EXPECT_TRUE(Shown(run, "「壊れ.DAT」は辞書のファイルとして読めません。"));
   EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
   EXPECT_EQ(test::FileText(work / "辞書.DAT"),
             "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");

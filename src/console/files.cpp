@@ -90,6 +90,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 FileError::FileError(std::string file, const std::string& problem)
     : std::runtime_error("ファイル " + file + " " + problem), file_(std::move(file)) {}
 
+FileError::FileError(std::string file, const std::string& message, WholeMessage)
+    : std::runtime_error(message), file_(std::move(file)) {}
+
+std::string SystemErrorText(int err) { return Reason(err); }
+
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);

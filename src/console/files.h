@@ -20,9 +20,17 @@ class FileError : public std::runtime_error {
   FileError(std::string file, const std::string& problem);
   const std::string& file() const { return file_; }
 
+ protected:
+  // what() is the message as given.
+  struct WholeMessage {};
+  FileError(std::string file, const std::string& message, WholeMessage);
+
  private:
   std::string file_;
 };
+
+// The reason of a failed system call (errno), in plain Japanese where a user can act on it.
+std::string SystemErrorText(int err);
 
 // A text that Shift_JIS (or the quoted form) cannot carry reached a file writer.
 // Questions refuse such texts before they get here; this guards the rest.

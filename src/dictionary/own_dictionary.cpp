@@ -383,11 +383,7 @@ std::optional<std::string> NewNameProblem(const std::string& name,
     return "辞書は１０までしか登録できません。先にどれかを抹消して下さい（何も打たないでリターンし"
            "ます）。";
   }
-  if (!FileExists(DictionaryFileFor(name))) {
-    return "辞書のファイル「" + name +
-           ".DAT」がありません。先にファイルを置いてから登録して下さい。";
-  }
-  return std::nullopt;
+  return DictionaryFileProblem(name);
 }
 
 }  // namespace
