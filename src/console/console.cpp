@@ -731,6 +731,7 @@ std::optional<double> Console::ParseNumber(std::string_view line) {
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallSignalHandlers();
+  RemoveAbandonedRewriteFiles();
   std::unique_ptr<Console> console;
   int status;
   try {
