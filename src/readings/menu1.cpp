@@ -64,6 +64,29 @@ struct FirstAnswer {
 
 enum class ListEnd { kChosen, kEnded, kSkipped, kClose };
 
+}  // namespace
+
+void PrintWritingRow(Console& console, int colourMode, const ConditionTable& table,
+                     const Writing& w, int number) {
+  const Palette p{colourMode};
+  console.SetColour(p.Value());
+  console.PrintText("(" + Console::UsingText("####", number) + ") ");
+  console.SetColour(p.Highlight());
+  console.PrintText(PadRight(w.Text(), 6));
+  console.SetColour(p.Value());
+  for (int i = 0; i < 3; ++i) {
+    console.PrintText(i < w.length ? Console::UsingText("###", w.strokes[i]) : "   ");
+  }
+  console.PrintText("  ");
+  for (int sum : w.sums) console.PrintText(Console::UsingText("#######", sum));
+  console.SetColour(p.Normal());
+  console.PrintText("  " + PadRight(w.real ? "名前例 " + SexTag(w.sex) : "字の組合せ", 12) + " ");
+  console.SetColour(p.Value());
+  PrintRatingLine(console, table, w.sums);
+}
+
+namespace {
+
 class Menu1 {
  public:
   Menu1(Console& console, Settings& settings)
@@ -211,8 +234,8 @@ class Menu1 {
     console_.SetColour(p_.Normal());
     console_.PrintLine("」と読む" + s_.ChildWord() + "の名前の書き方です。");
     console_.SetColour(p_.Intro());
-    std::string header = PadLeft("番号", 6) + " " + PadRight("名前", 6) + PadLeft("画数", 7) + "    ";
-    for (const std::string& name : s_.sumNames) header += PadLeft(name, 5);
+    std::string header = PadLeft("番号", 5) + "  " + PadRight("名前", 6) + PadRight("  画数", 11);
+    for (const std::string& name : s_.sumNames) header += PadLeft(name, 7);
     header += "  " + PadRight("種類", 12) + "  評  価";
     console_.PrintLine();
     console_.PrintLine(header);
@@ -220,22 +243,7 @@ class Menu1 {
     console_.ClearWindow();
   }
 
-  void ShowRow(const Writing& w, int number) {
-    console_.SetColour(p_.Value());
-    console_.PrintText("(" + Console::UsingText("####", number) + ") ");
-    console_.SetColour(p_.Highlight());
-    console_.PrintText(PadRight(w.Text(), 6));
-    console_.SetColour(p_.Value());
-    for (int i = 0; i < 3; ++i) {
-      console_.PrintText(i < w.length ? Console::UsingText("###", w.strokes[i]) : "   ");
-    }
-    console_.PrintText("  ");
-    for (int sum : w.sums) console_.PrintText(Console::UsingText("#####", sum));
-    console_.SetColour(p_.Normal());
-    console_.PrintText("  " + PadRight(w.real ? "名前例 " + SexTag(w.sex) : "字の組合せ", 12) + " ");
-    console_.SetColour(p_.Value());
-    PrintRatingLine(console_, table_, w.sums);
-  }
+  void ShowRow(const Writing& w, int number) { PrintWritingRow(console_, p_.m, table_, w, number); }
 
   // The rows from index `from` on, a page at a time; at every page the user may choose.
   ListEnd ShowList(std::size_t from, int& chosen) {
@@ -270,9 +278,8 @@ class Menu1 {
       console_.SetColour(p_.Question());
       console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
       console_.SetColour(p_.Normal());
-      console_.PrintText(
-          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。"
-          "700を打ってリターンすると一覧の残りを省略します。");
+      console_.PrintLine("画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。");
+      console_.PrintLine("700を打ってリターンすると一覧の残りを省略します。");
       const double answer = console_.AskNumber(kEndPrompt);
       if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
       RefuseNumber();
@@ -307,9 +314,9 @@ class Menu1 {
       console_.SetColour(p_.Question());
       console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
       console_.SetColour(p_.Intro());
-      console_.PrintText(offerOthers ? "◎か○でない和のある書き方も見るなら700を、"
-                                     : "もう１度一覧を見るなら700を、");
-      console_.PrintText("別の読みで考えるなら何も打たないでリターンを押して下さい。");
+      console_.PrintLine(offerOthers ? "◎か○でない和のある書き方も見るなら700を打ってリターン、"
+                                     : "もう１度一覧を見るなら700を打ってリターン、");
+      console_.PrintLine("別の読みで考えるなら何も打たないでリターンを押して下さい。");
       const double answer = console_.AskNumber(kEndPrompt);
       if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
       RefuseNumber();
@@ -395,6 +402,9 @@ class Menu1 {
       console_.SetTextWindow();
       console_.ClearWindow();
       if (RegisterCandidate(console_, s_, registrationCount_, known_, registeredNames_, entries)) {
+        // A name registered here was formed by the user; the possible-names total stays as
+        // it is (adding 0 still dates the first naming work when there was none before).
+        UpdateStatistics(console_, s_.sex, StatisticsTotal::kPossibleNames, 0);
         UpdateStatistics(console_, s_.sex, StatisticsTotal::kFormedNames, 1);
       }
     }

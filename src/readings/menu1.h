@@ -6,6 +6,8 @@
 #pragma once
 
 #include "console/console.h"
+#include "evaluation/condition_table.h"
+#include "readings/writings.h"
 #include "settings/settings.h"
 
 namespace km {
@@ -14,5 +16,10 @@ namespace km {
 // the sex), loading the rest of the settings.  Every end of menu 1 hands over to KM2 with
 // the instruction 0: it does not return.
 [[noreturn]] void RunMenu1(Console& console, Settings settings);
+
+// One row of the list of writings: its number, the writing, its stroke counts, the four
+// sums, whether it is a real given name (and whose) or composed, and the rating marks.
+void PrintWritingRow(Console& console, int colourMode, const ConditionTable& table,
+                     const Writing& writing, int number);
 
 }  // namespace km

@@ -120,6 +120,12 @@ class FirstRows {
     return rows;
   }
   int count() const { return count_; }
+  // Writings counted without being offered: they cannot be among the first rows.
+  void Count(int n) { count_ += n; }
+  // True when a writing of this key would not be kept.
+  bool Refuses(uint64_t key) const {
+    return heap_.size() >= static_cast<std::size_t>(kMaxWritingRows) && key >= heap_.top().key;
+  }
 
  private:
   std::priority_queue<Found> heap_;
@@ -158,6 +164,7 @@ class Gathering {
       const uint64_t packed = Pack(n, ids[0], ids[1], ids[2]);
       if (!seen_.insert(packed).second) continue;
       if (ids[0] >= 0) realFirst_.insert(ids[0]);
+      if (n == 3) realStarts_.insert(Pack(3, ids[0], ids[1], 0));
       Offer(n, packed, strokes, commonness, true, name.sex);
     }
   }
@@ -217,42 +224,89 @@ class Gathering {
   // is a real name, is left out.
   void Enumerate(const std::vector<Split>& splits, std::size_t s, int parts) {
     const Split& split = splits[s];
+    // What the inner loops need of each kanji, side by side.
+    struct Part {
+      int id, strokes, use;
+    };
+    std::array<std::vector<Part>, 3> part;
+    for (int p = 0; p < parts; ++p) {
+      for (int id : split.kanji[p]) {
+        part[p].push_back({id, catalogue_.At(id).strokes, catalogue_.At(id).useCount});
+      }
+    }
+    const int repeatUse = catalogue_.repeatUseCount();
+    // The last part by stroke count, for counting its writings without going through them.
+    std::array<int, kMaxStrokes + 1> lastByStrokes{};
+    int lastMostUsed = repeatUse;
+    for (const Part& c : part[parts - 1]) {
+      ++lastByStrokes[c.strokes];
+      lastMostUsed = std::max(lastMostUsed, c.use);
+    }
+    // Once neither part of the list can take a writing of the last part whatever its
+    // kanji, the writings are only counted.  (Writings that may repeat an earlier one are
+    // always gone through.)
+    auto countedOnly = [&](int n, int g1, int g2, int common) {
+      const int best = std::min(common, lastMostUsed);
+      if (!others_.Refuses(OrderKey(0, false, best, found_))) return false;
+      int bestPattern = 0;
+      for (int g = 1; g <= kMaxStrokes; ++g) {
+        if (lastByStrokes[g] == 0) continue;
+        const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
+        if (pattern != 0 && (bestPattern == 0 || pattern < bestPattern)) bestPattern = pattern;
+      }
+      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, best, found_))) return false;
+      for (int g = 1; g <= kMaxStrokes; ++g) {
+        if (lastByStrokes[g] == 0) continue;
+        const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
+        (pattern != 0 ? good_ : others_).Count(lastByStrokes[g]);
+      }
+      return true;
+    };
     std::vector<std::size_t> earlier1, earlier2;
-    for (int k1 : split.kanji[0]) {
+    for (const Part& c1 : part[0]) {
+      const int k1 = c1.id;
       earlier1.clear();
       for (std::size_t e = 0; e < s; ++e) {
         if (splits[e].member[0][static_cast<std::size_t>(k1)]) earlier1.push_back(e);
       }
-      const CatalogueKanji& c1 = catalogue_.At(k1);
       const bool mayBeReal = realFirst_.count(k1) != 0;
       if (parts == 1) {
-        if (!earlier1.empty()) continue;
-        OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.useCount, mayBeReal);
+        if (earlier1.empty()) {
+          OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.use, mayBeReal);
+        }
         continue;
       }
-      for (int k2 : split.kanji[1]) {
+      if (parts == 2 && earlier1.empty() && !mayBeReal &&
+          countedOnly(2, c1.strokes, 0, c1.use)) {
+        continue;
+      }
+      for (const Part& c2 : part[1]) {
+        const int k2 = c2.id;
         earlier2.clear();
         for (std::size_t e : earlier1) {
           if (splits[e].member[1][static_cast<std::size_t>(k2)]) earlier2.push_back(e);
         }
-        const CatalogueKanji& c2 = catalogue_.At(k2);
         const int id2 = k2 == k1 ? kRepeatId : k2;
-        const int use2 = k2 == k1 ? catalogue_.repeatUseCount() : c2.useCount;
-        const int common12 = std::min(c1.useCount, use2);
+        const int common12 = std::min(c1.use, k2 == k1 ? repeatUse : c2.use);
         if (parts == 2) {
-          if (!earlier2.empty()) continue;
-          OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, common12, mayBeReal);
+          if (earlier2.empty()) {
+            OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, common12, mayBeReal);
+          }
           continue;
         }
-        for (int k3 : split.kanji[2]) {
+        // Only a real name of the same first two characters can be the same writing.
+        const bool sameStart = mayBeReal && realStarts_.count(Pack(3, k1, id2, 0)) != 0;
+        if (earlier2.empty() && !sameStart && countedOnly(3, c1.strokes, c2.strokes, common12)) {
+          continue;
+        }
+        for (const Part& c3 : part[2]) {
+          const int k3 = c3.id;
           bool made = false;
           for (std::size_t e : earlier2) made = made || splits[e].member[2][static_cast<std::size_t>(k3)];
           if (made) continue;
-          const CatalogueKanji& c3 = catalogue_.At(k3);
           const int id3 = k3 == k2 ? kRepeatId : k3;
-          const int use3 = k3 == k2 ? catalogue_.repeatUseCount() : c3.useCount;
           OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes},
-                        std::min(common12, use3), mayBeReal);
+                        std::min(common12, k3 == k2 ? repeatUse : c3.use), sameStart);
         }
       }
     }
@@ -291,6 +345,7 @@ class Gathering {
   const WritingRater& rater_;
   std::unordered_set<uint64_t> seen_;  // the real names taken
   std::unordered_set<int> realFirst_;  // their first kanji
+  std::unordered_set<uint64_t> realStarts_;  // the first two of those of three characters
   FirstRows good_;
   FirstRows others_;
   uint64_t found_ = 0;
