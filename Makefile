@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DKM_WERROR=ON
 endif
 
-.PHONY: all deps build run test data bench clean
+.PHONY: all deps build run test install data bench clean
 
 all: build
 
@@ -20,15 +20,22 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Creates work/ from the delivered files once; a user's files are never overwritten.
+# Creates work/ from the delivered files once; a user's files are never overwritten.  A
+# normal end and the end of input (status 3) are no errors of make.
 run: build
 	@if [ ! -d work ]; then cp -r data work && rm -f work/README.md work/REPORT* work/.gitattributes; echo "work/ を作成しました。"; fi
-	cd work && ../$(BUILD)/bin/KM
+	@cd work && "$(abspath $(BUILD))/bin/KM"; status=$$?; [ $$status -eq 0 ] || [ $$status -eq 3 ] || exit $$status
 
 test: build
 	@sh tools/ensure_deps.sh test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	python3 -m unittest discover -s tools -p 'test_*.py'
+
+# Installs for one user: the command $(PREFIX)/bin/nazuke, the programs, the delivered data
+# and the manual (`make install PREFIX=/some/where` for another place).
+PREFIX ?= $(HOME)/.local
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 data:
 	sh tools/fetch_sources.sh && python3 tools/gen_data.py

@@ -66,6 +66,25 @@ TEST(CandidateMenus, TheReviewStartedByInstructionRewritesTheTableAndReturnsToTh
                                     "candidates" / "名候補女.DAT"));
 }
 
+TEST(CandidateMenus, AGroupOutsideOneToThreeIsAMalformedTableAndNothingIsRewritten) {
+  for (const std::string menu : {"3", "4"}) {
+    SCOPED_TRACE(menu);
+    WorkDir work("candidates");
+    std::string table = work.Read("名候補男.DAT");
+    const std::size_t second = table.find("\r\n1,") + 2;  // 恵, in group 1
+    table[second] = '7';
+    work.Write("名候補男.DAT", table);
+    const auto run =
+        RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({menu, "", "1", "", "", "", "", "", ""}));
+    EXPECT_EQ(run.exitStatus, 2) << run.output;
+    EXPECT_NE(run.output.find("名候補男.DAT の 4 行目: 2 番目の名前（恵）の候補群が「7」です"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(work.Read("名候補男.DAT"), table);
+    EXPECT_FALSE(std::filesystem::exists(work / "NAKOUHO2.DAT"));
+  }
+}
+
 TEST(CandidateMenus, TheListingShowsTheGroupsAndTheAccountAndWritesNothing) {
   WorkDir work("candidates");
   work.Write("SIJI.DAT", "4\r\n");

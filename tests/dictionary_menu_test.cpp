@@ -4,6 +4,7 @@
 // names, and 副辞典 with one kanji).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,15 @@ KanjiEntry Kanji(const std::string& kanji, int strokes, const std::string& note 
   e.readings[0] = "ｱ";
   e.noteField = note;
   return e;
+}
+
+// The delivered files of data/, as a work directory.
+constexpr char kDelivered[] = "../../data";
+constexpr char kBasic[] = "基本辞書.DAT";
+
+// The number of kanji of the stroke count under kind 1 in a dictionary of the work.
+int KanjiOfStroke(const WorkDir& work, const std::string& name, int stroke) {
+  return CountKanjiByStroke((work / name).string()).counts.Count(stroke, 1);
 }
 
 TEST(DictionaryMenuScenario, LeavingTheWorkContentMenuWritesNothing) {
@@ -407,12 +417,22 @@ TEST(DictionaryMenuScenario, TheOwnDictionaryIsMadeAnewFromAnotherOne) {
 TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLineOfOne) {
   WorkDir work("dictionary_menu");
   work.Write("新辞典.DAT", work.Read("副辞典.DAT"));
-  const auto run =
-      RunProgram(work, "KM4", kBoy, Lines({"6", "../秘密", "未登録", "副辞典", "新辞典"}));
+  work.Write("SUB.DAT", work.Read("副辞典.DAT"));
+  work.Write("壊れ.DAT", "\"a\",b\r\n");
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"6", "../秘密", "未登録", "副辞典", "SUB", "辞書", "JOUKEN1", "壊れ", "新辞典"}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_NE(run.Find("辞書の名前に「/」「\\」「..」や制御文字は使えません。"), nullptr);
   EXPECT_NE(run.Find("辞書のファイル「未登録.DAT」がありません。"), nullptr);
   EXPECT_NE(run.Find("その辞書はもう登録されています。"), nullptr);
+  for (const char* own : {"SUB", "辞書", "JOUKEN1"}) {
+    EXPECT_TRUE(Shown(run, std::string("「") + own +
+                               "」はこのシステム自身が使うファイルの名前なので、辞書の名前には"
+                               "できません。"))
+        << own;
+  }
+  EXPECT_TRUE(Shown(run, "「壊れ.DAT」は辞書のファイルとして読めません。"));
   EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
   EXPECT_EQ(test::FileText(work / "辞書.DAT"),
             "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");
@@ -423,6 +443,111 @@ TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLin
   EXPECT_EQ(test::FileText(work / "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
   EXPECT_TRUE(std::filesystem::exists(work / "副辞典.DAT"));
   EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
+}
+
+// 基本辞書 holds 135 kanji of 6 strokes: a kanji deleted and added again takes its place
+// back, and the next one is the 136th.
+TEST(DictionaryMenuScenario, TheLimitOf135HoldsAfterAKanjiIsDeletedAndAddedAgain) {
+  WorkDir work(kDelivered);
+  ASSERT_EQ(KanjiOfStroke(work, kBasic, 6), kMaxKanjiPerStroke);
+  const auto run =
+      RunProgram(work, "KM4", kBoy,
+                 Lines({"1",  "",  "1", "成", "9",                                   // deleted
+                        "成", "1", "",  "6",  "6", "6", "6", "ｾｲ",  "", "", "", "",  // added again
+                        "叺", "1", "",  "6",  "6", "6", "6", "ｶﾏｽ", "", "", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_NE(run.Find("6 画の字は１３６個目です。１３５個を超えることはできません。"), nullptr);
+  EXPECT_EQ(KanjiOfStroke(work, kBasic, 6), kMaxKanjiPerStroke);
+  EXPECT_EQ(Kanji(work, kBasic).back(), "成");
+}
+
+TEST(DictionaryMenuScenario, AKanjiIsOneFullWidthCharacter) {
+  WorkDir work("dictionary_menu");
+  const std::string before = work.Read(kDictionary);
+  std::string mountains;
+  for (int i = 0; i < 360; ++i) mountains += "山";
+  const std::vector<std::string> refused = {"a", "ﾁ,ﾁ", mountains, "山田", "7"};
+  std::vector<std::string> answers = {"1", "", "3"};
+  answers.insert(answers.end(), refused.begin(), refused.end());
+  answers.insert(answers.end(), {"真", ""});  // then taken: found, kept as it is
+  answers.insert(answers.end(), refused.begin(), refused.end());  // for the next kanji too
+  answers.insert(answers.end(), {"", ""});
+  const auto run = RunProgram(work, "KM4", kBoy, Lines(answers));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(run.Count("辞書に入れる字は全角の１字です。全角の字を１つだけ入れ直して下さい。"),
+            2 * refused.size());
+  EXPECT_EQ(run.Find("この字は辞書に登録されていません。"), nullptr);
+  EXPECT_NE(run.Find("【真】"), nullptr);
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+  EXPECT_EQ(work.Read(kDictionary), before);
+}
+
+TEST(DictionaryMenuScenario, ReadingsTypedInAnyKanaAreTakenInHalfWidthKatakana) {
+  // The search by stroke count and reading over the delivered dictionary: 唯 and 惟 read ﾕｲ.
+  WorkDir delivered(kDelivered);
+  const auto search =
+      RunProgram(delivered, "KM4", kBoy, Lines({"1", "", "2", "11", "ゆい", "", "", "", ""}));
+  EXPECT_EQ(search.exitStatus, 3) << search.output;
+  EXPECT_NE(search.Find("【唯】"), nullptr);
+  EXPECT_NE(search.Find("【惟】"), nullptr);
+  EXPECT_TRUE(search.screens.back().Contains(kMaintenanceMenu));
+
+  // A correction and an addition store what they are given in hiragana or katakana.
+  WorkDir work("dictionary_menu");
+  const auto run = RunProgram(work, "KM4", kBoy,
+                              Lines({"1",  "",  "1", "真", "2",  "まこと", "3",  "ヴィー", "",  //
+                                     "桜", "1", "",  "10", "10", "10",     "10", "さくら", "オウ",
+                                     "",   "",  "",  "",   "",   ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const std::vector<std::string> records = Records(work, kDictionary);
+  EXPECT_EQ(records[10], "\"真\",10,10,10,10,\"ｼﾝ\",\"ﾏｺﾄ\",\"ｳﾞｨｰ\",\"\",\"\",\"\",\">\"");
+  EXPECT_EQ(records.back(), "\"桜\",10,10,10,10,\"ｻｸﾗ\",\"ｵｳ\",\"\",\"\",\"\",\"\",\">\"");
+}
+
+// The end of input, and SIGHUP, SIGTERM or SIGINT at the same question, keep what was
+// decided: a correction confirmed in the editing, and the kanji dropped and corrected so
+// far in a review of the own dictionary (whose stroke count is then not starred).
+TEST(DictionaryMenuScenario, WhatWasDecidedIsKeptWhenTheInputEndsOrASignalComes) {
+  const std::vector<std::string> editing = {"1", "", "1", "真", "1", "ｼﾝｼﾞ", ""};
+  const std::vector<std::string> review = {"4", "", "10", "9", "1", "ｼﾝｼﾞ", ""};
+  for (const int sig : {0, SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    for (const auto* answers : {&editing, &review}) {
+      WorkDir work("dictionary_menu");
+      scenario::RunOptions options;
+      if (sig != 0) {
+        WorkDir plain("dictionary_menu");
+        options.signal = sig;
+        options.signalAtScreen = RunProgram(plain, "KM4", kBoy, Lines(*answers)).screens.size();
+      }
+      const auto run = RunProgram(work, "KM4", kBoy, Lines(*answers), options);
+      EXPECT_EQ(sig == 0 ? run.exitStatus : run.signal, sig == 0 ? 3 : sig) << run.output;
+      if (answers == &editing) {
+        EXPECT_EQ(Records(work, kDictionary)[10],
+                  "\"真\",10,10,10,10,\"ｼﾝｼﾞ\",\"ﾏ\",\"\",\"\",\"\",\"\",\">\"");
+      } else {
+        EXPECT_EQ(Kanji(work, kOwn),
+                  (std::vector<std::string>{"山", "真", "桃", "紀", "那", "利"}));
+        EXPECT_NE(Records(work, kOwn)[9].find("\"ｼﾝｼﾞ\""), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(work / "JJK1.RND"));
+      }
+    }
+  }
+}
+
+// With the delivered stroke-kind names the line of the names wraps; the question of the
+// review stands below the whole note of 海 all the same.
+TEST(DictionaryMenuScenario, TheReviewAsksBelowTheRowsTheEntryReallyTook) {
+  WorkDir work(kDelivered);
+  const auto run = RunProgram(work, "KM4", kBoy, Lines({"4", "", "9"}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const auto* screen = run.Find("【海】");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(screen->Joined().find("（旧字体データなし） 旧字体は表示できない字　他の名のり："
+                                  "ｴ ﾋﾛｼ ﾀ ﾒ ﾜﾀﾙ ﾌﾞ ｱﾏ ﾏﾏ"),
+            std::string::npos)
+      << screen->Text();
+  EXPECT_TRUE(screen->Contains("このデータの修正あるいは削除をしますか？"));
 }
 
 }  // namespace

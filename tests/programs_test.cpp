@@ -1,7 +1,10 @@
 // Scenario tests of the shell: the real programs run in a temporary work directory,
 // driven through standard input, and their screens are read from the screen log.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -104,6 +107,16 @@ TEST_F(ProgramsTest, Km2TakesTheSexFromItsFileAndKm3FromTheHandOver) {
   EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
 }
 
+TEST_F(ProgramsTest, ASexOtherThanOneInItsFileIsTheGirlAndTravelsAsTwo) {
+  WriteTextFile((work_ / "DANJO.DAT").string(), {"3"});
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "6\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_EQ(run.screens.size(), 2u);
+  EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
+  EXPECT_EQ(run.programs[1], "KM3");  // not sent back to the opening
+  EXPECT_TRUE(Shows(run.screens[1], "現在、ナヅケミール８８８８は、女の子の名前の候補"));
+}
+
 TEST_F(ProgramsTest, Km2ShowsTheMainMenuForEveryInstructionButTwoAndFifteen) {
   for (int instruction : {0, 1, 3, 8, 11, 21, 25}) {
     WriteTextFile((work_ / "SIJI.DAT").string(), {std::to_string(instruction)});
@@ -191,7 +204,8 @@ TEST_F(ProgramsTest, MenuOneIsServedByKmAndEndsInTheMainMenuOfKm2) {
 }
 
 TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
-  WriteTextFile((work_ / "SIJI.DAT").string(), {"6"});
+  // KM3's menu 5 left 25 in SIJI.DAT (a printout earlier); the refill leads to menu 6.
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"25"});
   const Outcome run = Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(run.status, 3) << run.errors;
   std::string first;
@@ -220,10 +234,57 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   }
   Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(GetBytes(work_ / "AA1.RND"), first);
-  // KM3 was started with the instruction still in SIJI.DAT.
+  // KM3 was started with menu 6, where the user asked for the refill, whatever SIJI.DAT
+  // held before.
   ASSERT_FALSE(run.programs.empty());
   EXPECT_EQ(run.programs[0], "KM3");
+  EXPECT_TRUE(Shows(run.screens[0], "の名前の候補を考えるために稼働しています。")) << run.screens[0];
   EXPECT_EQ(File("SIJI.DAT"), "6\r\n");
+  for (const char* instruction : {"0", "3", "4"}) {
+    WriteTextFile((work_ / "SIJI.DAT").string(), {instruction});
+    fs::remove(work_ / "DD1.RND");
+    const Outcome again = Start("KM", {"山田", "2", "1"}, "");
+    ASSERT_FALSE(again.programs.empty()) << instruction;
+    EXPECT_EQ(again.programs[0], "KM3") << instruction;
+    EXPECT_TRUE(Shows(again.screens[0], "の名前の候補を考えるために稼働しています。")) << instruction;
+    EXPECT_EQ(File("SIJI.DAT"), "6\r\n") << instruction;
+  }
+}
+
+TEST_F(ProgramsTest, TemporaryFilesOfRewritesWhoseProcessIsGoneAreRemovedAtStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string live = std::to_string(::getpid());  // this test: alive
+  const std::vector<std::string> stale = {".SUB.DAT.tmp" + std::to_string(gone),
+                                          ".名候補男.DAT.tmp" + std::to_string(gone)};
+  const std::vector<std::string> kept = {".JSUB.DAT.tmp" + live, ".notes.tmp", "SUB.DAT.tmp1",
+                                         ".a.tmp12x"};
+  for (const std::string& name : stale) WriteTextFile((work_ / name).string(), {"x"});
+  for (const std::string& name : kept) WriteTextFile((work_ / name).string(), {"x"});
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(work_ / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(work_ / name)) << name;
+}
+
+TEST(SignalScenario, HangUpTerminateAndInterruptEndTheProgramAsTheEndOfInputDoes) {
+  // 那 deleted in menu 7 waits in the edit buffer; the signal comes at the next question.
+  // The deletion reaches the dictionary as at end of input, then the program ends by the
+  // signal itself.
+  for (const int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    scenario::WorkDir work("dictionary_menu");
+    scenario::RunOptions options;
+    options.signal = sig;
+    options.signalAtScreen = 6;
+    const scenario::RunResult run = scenario::RunProgram(
+        work, "KM4", {"山田", "2", "1"}, scenario::Lines({"1", "", "1", "那", "9"}), options);
+    EXPECT_EQ(run.signal, sig) << run.output;
+    EXPECT_EQ(run.screens.size(), 6u) << sig;
+    const std::string dictionary = test::FileText(work / "小辞典.DAT");
+    EXPECT_EQ(dictionary.find("\"那\""), std::string::npos) << sig;
+    EXPECT_NE(dictionary.find("\"利\""), std::string::npos) << sig;
+  }
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ struct RunResult {
   int exitStatus = -1;  // -1: killed after the time limit or by a signal
   std::vector<ScreenShot> screens;
   std::string output;  // what the programs wrote to standard output and error
+  int signal = 0;      // the signal that ended the programs, 0 when they exited
 
   // The first screen (from index from on) containing the text; nullptr when none.
   const ScreenShot* Find(std::string_view s, std::size_t from = 0) const {
@@ -156,7 +157,22 @@ struct RunOptions {
   std::filesystem::path binDir = KM_BIN_DIR;                     // where the programs are
   std::vector<std::pair<std::string, std::string>> environment;  // further variables
   int timeoutSeconds = 60;
+  // When signal is set, the answers come through a pipe that stays open, and the signal is
+  // sent once the screen log holds signalAtScreen screens (the program then waits at that
+  // read, or is about to).
+  int signal = 0;
+  std::size_t signalAtScreen = 0;
 };
+
+// The number of screens in a screen log.
+inline std::size_t ScreenCount(const std::string& log) {
+  std::size_t n = log.rfind("--- screen", 0) == 0 ? 1 : 0;
+  for (std::size_t at = log.find("\n--- screen"); at != std::string::npos;
+       at = log.find("\n--- screen", at + 1)) {
+    ++n;
+  }
+  return n;
+}
 
 // Runs program (from options.binDir) in the work directory with the start arguments, the
 // answers as standard input, no delays, a fixed clock and a fresh screen log.  Hand-overs
@@ -172,11 +188,14 @@ inline RunResult RunProgram(const WorkDir& work, const std::string& program,
   const std::string binary = (options.binDir / program).string();
 
   RunResult result;
+  int pipeFds[2] = {-1, -1};
+  if (options.signal != 0 && ::pipe(pipeFds) != 0) return result;
   const pid_t pid = ::fork();
   if (pid < 0) return result;
   if (pid == 0) {
     if (::chdir(work.path().c_str()) != 0) ::_exit(126);
-    const int in = ::open(answersFile.c_str(), O_RDONLY);
+    const int in = options.signal != 0 ? pipeFds[0] : ::open(answersFile.c_str(), O_RDONLY);
+    if (pipeFds[1] >= 0) ::close(pipeFds[1]);
     const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0) ::_exit(126);
     ::dup2(in, STDIN_FILENO);
@@ -193,12 +212,27 @@ inline RunResult RunProgram(const WorkDir& work, const std::string& program,
     ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
+  if (options.signal != 0) {
+    ::close(pipeFds[0]);
+    ::signal(SIGPIPE, SIG_IGN);  // a program that ended early must not end the test
+    for (std::size_t at = 0; at < answers.size();) {
+      const ssize_t n = ::write(pipeFds[1], answers.data() + at, answers.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+  }
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
   int status = 0;
+  bool signalled = false;
   for (;;) {
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
+    if (options.signal != 0 && !signalled &&
+        ScreenCount(ReadWholeFile(logFile)) >= options.signalAtScreen) {
+      ::kill(pid, options.signal);
+      signalled = true;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
@@ -207,7 +241,9 @@ inline RunResult RunProgram(const WorkDir& work, const std::string& program,
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  if (pipeFds[1] >= 0) ::close(pipeFds[1]);
   if (status != -1 && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  if (status != -1 && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
   result.screens = ParseScreenLog(ReadWholeFile(logFile));
   result.output = ReadWholeFile(outputFile);
   return result;

@@ -1,12 +1,15 @@
 """Checks of the delivered files in data/ and of the generator's source-free helpers.
 
 Runs from the repository root:  python3 -m unittest discover -s tools -p 'test_*.py'
-It needs neither KANJIDIC2 nor Unihan: it reads the committed files.
+It needs none of the sources (KANJIDIC2, ENAMDICT, Unihan): it reads the committed files.
 """
 
 import collections
 import os
+import re
+import shutil
 import struct
+import subprocess
 import sys
 import unittest
 
@@ -28,8 +31,8 @@ def parse_quoted(data, name="?"):
     """Independent reader of the quoted form: a list of records, each a list of items
     (str for quoted texts, int for numbers).  Fails on anything else."""
     text = data.decode("cp932")
-    if text.encode("cp932") != data:
-        raise AssertionError("%s: CP932 does not round-trip" % name)
+    if gen_data.sjis(text) != data:
+        raise AssertionError("%s: not the Shift_JIS codes the suite writes" % name)
     if text and not text.endswith("\r\n"):
         raise AssertionError("%s: last line without CR LF" % name)
     records = []
@@ -102,7 +105,9 @@ class TextFilesTest(unittest.TestCase):
                     self.assertTrue(records)
 
     def test_reader_catches_faulty_lines(self):
-        for bad in [b'"a",1\n', b'"a"1\r\n', b'"a",x\r\n', b'"\x82\xa0', b'1,\r\n']:
+        # The last case: 郞 on its NEC-selected code, which the suite never writes.
+        for bad in [b'"a",1\n', b'"a"1\r\n', b'"a",x\r\n', b'"\x82\xa0', b'1,\r\n',
+                    b'"\xee\x9a"\r\n']:
             with self.subTest(line=bad):
                 with self.assertRaises((AssertionError, ValueError, UnicodeDecodeError)):
                     parse_quoted(bad)
@@ -230,6 +235,116 @@ class WellKnownKanjiTest(unittest.TestCase):
         self.assertEqual(missing, [])
 
 
+class NamesFile:
+    """NAMAE.DAT read once: (kanji counts in file order, [(reading, [(writing, sex)])])."""
+    _cache = None
+
+    @classmethod
+    def get(cls):
+        if cls._cache is None:
+            records = read_quoted("NAMAE.DAT")
+            head = records[0]
+            assert head[0] == "NAMAE" and len(head) == 3, head
+            k, r = head[1], head[2]
+            assert len(records) == 1 + k + r, (len(records), k, r)
+            kanji = [tuple(rec) for rec in records[1:1 + k]]
+            readings = []
+            for rec in records[1 + k:]:
+                assert len(rec) % 2 == 1, rec
+                readings.append((rec[0], list(zip(rec[1::2], rec[2::2]))))
+            cls._cache = (kanji, readings)
+        return cls._cache
+
+
+class NamesFileTest(unittest.TestCase):
+    def test_kanji_lines_list_every_delivered_kanji_once_in_byte_order(self):
+        kanji, _ = NamesFile.get()
+        delivered = {r[0] for name, recs in DictionaryData.get().items() for r in recs[8:]}
+        chars = [k for k, _ in kanji]
+        self.assertEqual(set(chars), delivered | {"々"})
+        codes = [gen_data.sjis(c) for c in chars]
+        self.assertEqual(codes, sorted(set(codes)), "ascending, each once")
+        for ch, count in kanji:
+            self.assertIsInstance(count, int)
+            self.assertGreaterEqual(count, 0)
+
+    def test_reading_lines(self):
+        kanji, readings = NamesFile.get()
+        count = dict(kanji)
+        codes = [gen_data.sjis(r) for r, _ in readings]
+        self.assertEqual(codes, sorted(set(codes)), "readings ascending, each once")
+        self.assertGreater(len(readings), 10000)
+        for reading, writings in readings:
+            with self.subTest(reading=reading):
+                self.assertTrue(reading and halfwidth_katakana_only(reading))
+                self.assertTrue(writings)
+                self.assertEqual(len({w for w, _ in writings}), len(writings))
+                for w, sex in writings:
+                    self.assertTrue(1 <= len(w) <= 3, w)
+                    self.assertTrue(all(ch in count for ch in w), w)
+                    self.assertIn(sex, (0, 1, 2))
+                keys = [(-min(count[ch] for ch in w), gen_data.sjis(w)) for w, _ in writings]
+                self.assertEqual(keys, sorted(keys), "most common writing first")
+
+    def test_size(self):
+        self.assertLess(len(read_bytes("NAMAE.DAT")), 4 * 1024 * 1024)
+
+    def test_well_known_names(self):
+        kanji, readings = NamesFile.get()
+        by_reading = dict(readings)
+        # ENAMDICT tags 大輔 ダイスケ g (either sex), 大翔 ヒロト m.
+        for reading, writing, sex in [("ｼｮｳﾀ", "翔太", 1), ("ﾕｲ", "結衣", 2),
+                                      ("ﾀﾛｳ", "太郎", 1), ("ｻｸﾗ", "桜", 2),
+                                      ("ﾀﾞｲｽｹ", "大輔", 0), ("ﾋﾛﾄ", "大翔", 1),
+                                      ("ﾅﾅﾐ", "七海", 2)]:
+            with self.subTest(reading=reading):
+                self.assertIn((writing, sex), by_reading.get(reading, []))
+        count = dict(kanji)
+        # Kanji of ordinary words that parents do not give, beside name kanji.
+        for rare in "肉妄劣":
+            self.assertLess(count[rare], 5, rare)
+        for used in "衣成翔陽":
+            self.assertGreater(count[used], 250, used)
+
+
+class ShiftJisTest(unittest.TestCase):
+    """gen_data.sjis writes what the suite's encoder writes: CP932 as glibc iconv does,
+    and the NEC ruled lines for the box-drawing characters."""
+
+    KNOWN = [("郞", "fbb6"), ("纊", "fa5c"), ("ⅰ", "fa40"), ("≒", "81e0"), ("∵", "81e6"),
+             ("¬", "81ca"), ("∟", "8798"), ("Ⅰ", "8754"), ("┃", "86a5"), ("─", "86b2"),
+             ("┏", "86b1"), ("ｱ", "b1"), ("A", "41"), ("山", "8e52")]
+
+    def test_known_codes(self):
+        for ch, code in self.KNOWN:
+            self.assertEqual(gen_data.sjis(ch).hex(), code, ch)
+        for bad in ("\x80", "\uf8f0", "\u00a5", "\U00020b9f"):
+            with self.assertRaises(UnicodeEncodeError):
+                gen_data.sjis(bad)
+
+    def test_ruled_lines_are_those_of_the_suite(self):
+        with open(os.path.join(ROOT, "src", "console", "codec.cpp"), encoding="utf-8") as f:
+            table = re.findall(r"0x(25[0-9A-F]{2}),\s+// 0x86", f.read())
+        self.assertEqual(len(table), 76)
+        self.assertEqual(gen_data.RULED_LINES, "".join(chr(int(c, 16)) for c in table))
+
+    @unittest.skipIf(shutil.which("iconv") is None, "iconv not installed")
+    def test_every_character_as_glibc_iconv_writes_it(self):
+        chars = []
+        for code in range(0x80, 0x10000):
+            ch = chr(code)
+            if 0xD800 <= code < 0xE000 or ch in gen_data.RULED_LINES or not gen_data.encodable(ch):
+                continue
+            chars.append(ch)
+        out = subprocess.run(["iconv", "-f", "UTF-8", "-t", "CP932"],
+                             input="\n".join(chars).encode("utf-8") + b"\n",
+                             capture_output=True, check=True).stdout.split(b"\n")[:-1]
+        self.assertEqual(len(out), len(chars))
+        differ = [(ch, got.hex()) for ch, got in zip(chars, out) if gen_data.sjis(ch) != got]
+        self.assertEqual(differ, [])
+        self.assertGreater(len(chars), 9000)
+
+
 SAMPLE_GOOD = [1, 3, 5, 8, 11, 13, 15, 16, 21, 23, 24, 25, 29, 31, 32, 33, 35, 37, 39,
                41, 45, 47, 48, 52, 57, 63, 65, 67, 68, 81]
 SAMPLE_FAIR = [6, 7, 17, 18, 27, 30, 38, 40, 51, 55, 61, 75]
@@ -331,6 +446,63 @@ class GeneratorHelpersTest(unittest.TestCase):
             with self.subTest(text=bad):
                 with self.assertRaises(ValueError):
                     gen_data.to_halfwidth_katakana(bad)
+
+    def test_stored_reading_follows_the_suites_rule(self):
+        # The cases of the suite's own kana rule: names are looked up by these bytes.
+        for typed, stored in [("はると", "ﾊﾙﾄ"), ("ハルト", "ﾊﾙﾄ"), ("ﾊﾙﾄ", "ﾊﾙﾄ"),
+                              ("ゆうが", "ﾕｳｶﾞ"), ("ユーガ", "ﾕｰｶﾞ"), ("ぱぴぷ", "ﾊﾟﾋﾟﾌﾟ"),
+                              ("ヴァ", "ｳﾞｧ"), ("ゔ", "ｳﾞ"), ("みっつ", "ﾐｯﾂ"), ("をん", "ｦﾝ"),
+                              ("ﾊﾙﾄー", "ﾊﾙﾄｰ")]:
+            self.assertEqual(gen_data.stored_reading(typed), stored, typed)
+        for refused in ("", "陽翔", "haruto", "ゐ", "ヱ", "ヶ", "ヮ", "は　る", "、", "・"):
+            self.assertIsNone(gen_data.stored_reading(refused), refused)
+
+    def test_enamdict_lines(self):
+        cases = [
+            ("結衣 [ゆい] /(f,s) Yui/", ("結衣", "ゆい", {"f", "s"})),
+            ("ＡＢＣ [エービーシー] /(c) ABC/ABC/(o) Audit Bureau/",
+             ("ＡＢＣ", "エービーシー", {"c", "o"})),
+            ("あーや /(f) A-ya/", ("あーや", "あーや", {"f"})),
+            # The header line reads as an entry without tags, so no name comes of it.
+            ("　？？？ /ENAMDICT - Japanese Proper Name Dictionary File/Created/",
+             ("　？？？", "　？？？", set())),
+            ("陽翔 [はると /(u) Haruto/", None),
+            ("", None),
+        ]
+        for line, parsed in cases:
+            self.assertEqual(gen_data.parse_enamdict_line(line), parsed, line)
+        for tags, sex in [("m", 1), ("f", 2), ("g", 0), ("u", 0), ("mf", 0), ("mu", 1),
+                          ("fu", 2), ("mg", 0)]:
+            self.assertEqual(gen_data.name_sex(set(tags)), sex, tags)
+
+    def test_names_kept_grouped_and_ordered(self):
+        names = {
+            ("陽翔", "はると"): {"u"}, ("晴斗", "はると"): {"m"}, ("遥斗", "ハルト"): {"m", "f"},
+            ("陽翔", "はる"): {"f"}, ("陽々", "よよ"): {"g"},
+            ("ゐ子", "ゐこ"): {"f"}, ("はる子", "はるこ"): {"f"}, ("陽陽陽陽", "よ"): {"g"},
+            ("陽鬱", "よう"): {"g"}, ("陽a", "よう"): {"g"}, ("陽太", "ようた"): {"s"},
+        }
+        kanji = set("陽翔晴斗遥太")
+        by_reading, left = gen_data.names_by_reading(names, kanji)
+        self.assertEqual(set(by_reading), {"ﾊﾙﾄ", "ﾊﾙ", "ﾖﾖ", "ﾖｳﾀ"})
+        self.assertEqual(left, {gen_data.LEFT_READING: 1, gen_data.LEFT_KANA: 1,
+                                gen_data.LEFT_LONG: 1, gen_data.LEFT_OUTSIDE: 1,
+                                gen_data.LEFT_OTHER: 1})
+        del by_reading["ﾖｳﾀ"]
+        used = {"陽": 9, "翔": 5, "晴": 7, "斗": 5, "遥": 5, "太": 1, "々": 2}
+        data = gen_data.names_file_bytes(by_reading, kanji, collections.Counter(used))
+        records = parse_quoted(data)
+        self.assertEqual(records[0], ["NAMAE", 7, 3])
+        self.assertEqual(records[1:8], sorted([[k, n] for k, n in used.items()],
+                                              key=lambda r: gen_data.sjis(r[0])))
+        # 晴斗 (smallest count 5) and 遥斗 (5) before 陽翔 (5) by their bytes; ties of the
+        # smallest count go by Shift_JIS bytes.
+        lines = {r[0]: r[1:] for r in records[8:]}
+        self.assertEqual(lines["ﾊﾙﾄ"], ["晴斗", 1, "遥斗", 0, "陽翔", 0])
+        self.assertEqual(lines["ﾊﾙ"], ["陽翔", 2])
+        self.assertEqual(lines["ﾖﾖ"], ["陽々", 0])
+        self.assertEqual([gen_data.sjis(r[0]) for r in records[8:]],
+                         sorted(gen_data.sjis(r[0]) for r in records[8:]))
 
     def test_reading_stem(self):
         for reading, stem in [("おお.きい", "おお"), ("-おお.いに", "おお"), ("ひと-", "ひと"),

@@ -48,10 +48,17 @@ std::vector<Candidate> ReadAll(int sex, int room, int* total) {
   for (; !reader.EndOfFile(); ++count) {
     Candidate c;
     std::vector<std::string> items = ReadLine(reader, kFirstLineItems, count);
+    const int firstLine = reader.line();
     c.group = ReadGroup(reader, items[0]);
     c.kanji[0] = EntryFromItems(items, 1, file, reader.line());
     for (int k = 1; k < 3; ++k) {
       c.kanji[k] = EntryFromItems(ReadLine(reader, kEntryItemCount, count), 0, file, reader.line());
+    }
+    // Any other group would hide the name from every menu, or drop it at the next rewrite.
+    if (c.group < 1 || c.group > 3) {
+      throw FileError(file, "の " + std::to_string(firstLine) +
+                                " 行目: " + std::to_string(count + 1) + " 番目の名前（" + c.Name() +
+                                "）の候補群が「" + items[0] + "」です（1 から 3 のはずです）。");
     }
     if (count < room) candidates.push_back(std::move(c));
   }

@@ -44,8 +44,8 @@ struct CandidateTable {
 
 // Reads the sex's table in file order.  Throws FileError when the file is missing, or
 // naming the file and the line for a line with the wrong number of items, a group or a
-// stroke count that is no number or out of range (strokes 0..26), or a last candidate
-// that lacks lines.
+// stroke count that is no number or out of range (groups 1..3, strokes 0..26), or a last
+// candidate that lacks lines.
 CandidateTable ReadCandidates(int sex, int room = kCandidateTableRoom);
 
 // Adds the candidate's three lines at the end of the table (the file is replaced whole,

@@ -136,10 +136,11 @@ TEST(CandidateTable, MalformedTablesEndWithTheFileAndTheLineNamed) {
   const std::string good = Sjis("3,\"愛\",1,1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
                            Sjis("\"\",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
   const std::string empty = Sjis("\"\",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
-  const struct {
+  struct Case {
     std::string bytes;
     std::string where;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {good, "の 2 行目"},  // the file ends inside the candidate
       {good + empty + Sjis("\"葵\",1,1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"), "の 4 行目"},
       {good + Sjis("\"\",0,0,0,0,\"\"\r\n"), "の 3 行目"},
@@ -147,6 +148,13 @@ TEST(CandidateTable, MalformedTablesEndWithTheFileAndTheLineNamed) {
       {Sjis("3,\"愛\",1,30,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") + empty + empty,
        "の 1 番目のレコード"},
   };
+  // A group outside 1..3 would hide the name from every menu, or drop it at a rewrite.
+  for (const std::string group : {"7", "0", "", "-1", "4"}) {
+    cases.push_back(
+        {good + empty + Sjis(group + ",\"葵\",12,12,12,12,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
+             empty + empty + good + empty,
+         "の 4 行目: 2 番目の名前（葵）の候補群が「" + group + "」です"});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
     PutBytes("名候補男.DAT", c.bytes);

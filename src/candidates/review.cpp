@@ -418,9 +418,10 @@ void ShowConditionsHeader(Console& console, const Settings& settings) {
 int NoteLineCount(std::string_view noteField) {
   if (noteField.empty()) return 0;
   const NoteParts parts = SplitNoteField(noteField);
-  const std::size_t characters = CharCount(OldFormText(parts.status, parts.oldForm)) +
-                                 CharCount(StatusText(parts.status)) + CharCount(parts.note);
-  return 1 + static_cast<int>((characters + 10) / 80);
+  // Bytes, as the screen columns they take: a full-width character fills two.
+  const std::size_t bytes = SjisLength(OldFormText(parts.status, parts.oldForm)) +
+                            SjisLength(StatusText(parts.status)) + SjisLength(parts.note);
+  return 1 + static_cast<int>((bytes + 10) / 80);
 }
 
 void ReviewCandidates(Console& console, Settings& settings, const ConditionTable& table) {

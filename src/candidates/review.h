@@ -37,7 +37,7 @@ NameLineValues CandidateLineValues(const Settings& settings, const Candidate& ca
 void ShowConditionsHeader(Console& console, const Settings& settings);
 
 // The estimate of the screen lines a kanji's note takes: 1 for a note field that is not
-// empty, plus (characters of old-form text, status text and note text + 10) / 80.
+// empty, plus (Shift_JIS bytes of old-form text, status text and note text + 10) / 80.
 int NoteLineCount(std::string_view noteField);
 
 // The review of menu 3, from the choice of the group to the rewrite of the table.

@@ -16,19 +16,21 @@ using test::Name;
 using test::Repeat;
 using test::TableNames;
 
-TEST(Review, NoteLinesCountCharactersOfStatusOldFormAndNote) {
+TEST(Review, NoteLinesCountShiftJisBytesOfStatusOldFormAndNote) {
   const struct {
     std::string field;
     int lines;
   } cases[] = {
       {"", 0},
       {">", 1},
-      {">" + Repeat("ア", 62), 1},  // "<常用漢字> " is 7 characters: 7 + 62 + 10 = 79
-      {">" + Repeat("ア", 63), 2},
-      {"}惠" + Repeat("ア", 34), 1},  // 27 + "  旧字体＝惠 " 8 + 34 + 10 = 79
-      {"}惠" + Repeat("ア", 35), 2},
-      {Repeat("あ", 35), 1},  // characters, not bytes
-      {Repeat("a", 150), 3},
+      {">" + std::string(58, 'a'), 1},  // "<常用漢字> " is 11 bytes: 11 + 58 + 10 = 79
+      {">" + std::string(59, 'a'), 2},
+      {">" + Repeat("ア", 29), 1},  // a full-width character is two bytes: 11 + 58 + 10
+      {">" + Repeat("ア", 30), 2},
+      {"}惠" + Repeat("ア", 2), 1},  // 51 + "  旧字体＝惠 " 13 + 4 + 10 = 78
+      {"}惠" + Repeat("ア", 3), 2},
+      {Repeat("あ", 35), 2},  // bytes, not characters
+      {std::string(150, 'a'), 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NoteLineCount(c.field), c.lines) << c.field;
@@ -171,6 +173,24 @@ TEST_F(ReviewTest, SevenHundredEndsTheListButNotTheDecisions) {
   EXPECT_NE(s.Reads()[2].find("(  1)"), std::string::npos);
   EXPECT_NE(s.Reads()[3].find("(  2)"), std::string::npos);
   EXPECT_EQ(TableNames(1).size(), 19u);  // the first removed, the rest kept after 900
+}
+
+TEST_F(ReviewTest, FullWidthNotesThatDoNotFitTakeTheLongNotePath) {
+  // 241 bytes a note, but 121 characters: each note takes four rows of the screen.
+  const std::string note = ">" + Repeat("ア", 120);
+  test::WriteTable(
+      1, {Name(3, {Kanji("一", 1, 1, note), Kanji("二", 2, 2, note), Kanji("三", 3, 3, note)})});
+  const test::Script s = Review({"3", "", "", "", "", "", "2"});
+  EXPECT_NE(test::Flat(s.Reads()[2]).find("！この字の備考の記述は長いので"), std::string::npos)
+      << s.Reads()[2];
+  EXPECT_EQ(s.Reads()[2].find("【二】"), std::string::npos);
+  // Each note in turn on a screen of its own; then the name with all three left out, its
+  // line and the question on one screen.
+  const std::string name = s.Reads()[5];
+  EXPECT_EQ(test::CountOf(name, "＜この字は備考がありますが、既に表示しました。＞"), 3) << name;
+  EXPECT_NE(name.find("(  1)   山田   一二三"), std::string::npos) << name;
+  EXPECT_NE(name.find("作業をお開きにするなら900を打ってリターンしてください。"),
+            std::string::npos);
 }
 
 TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {

@@ -16,9 +16,11 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "console/printer.h"
 
 namespace km {
 namespace {
@@ -54,19 +56,49 @@ std::string CleanAnswer(std::string_view raw) {
   return clean;
 }
 
-// Reads one byte from standard input without buffering, so that what a program leaves
-// unread stays for the program that the hand-over starts.  -1 at end of input.
-int ReadByte(int timeoutMs) {
-  if (timeoutMs >= 0) {
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    int ready;
-    do {
-      ready = ::poll(&fd, 1, timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0) return -2;  // nothing there
+// Signals.  SIGHUP, SIGTERM and SIGINT end the program the way the end of input does: the
+// handler only notes the signal and wakes the read that waits, which then reports end of
+// input, so that every caller keeps what it keeps at end of input before the program ends.
+// SIGCONT (after Ctrl-Z, or a stop from outside) asks for raw mode and a whole drawing again.
+volatile sig_atomic_t g_endSignal = 0;
+volatile sig_atomic_t g_resumed = 0;
+int g_wakePipe[2] = {-1, -1};  // written by the handlers, watched by every read
+
+void WakeReader() {
+  if (g_wakePipe[1] < 0) return;
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t n = ::write(g_wakePipe[1], &byte, 1);
+}
+
+void DrainWakePipe() {
+  char buffer[64];
+  while (::read(g_wakePipe[0], buffer, sizeof buffer) > 0) {
   }
-  unsigned char c;
+}
+
+// Reads one byte from standard input without buffering, so that what a program leaves
+// unread stays for the program that the hand-over starts.  -1 at end of input (or when an
+// ending signal came), -2 when nothing came within the timeout (-1: wait for good) or a
+// signal woke the read.
+int ReadByte(int timeoutMs) {
   for (;;) {
+    if (g_endSignal != 0) return -1;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wakePipe[0], POLLIN, 0}};
+    const int ready = ::poll(fds, g_wakePipe[0] >= 0 ? 2 : 1, timeoutMs);
+    if (ready < 0) {
+      if (errno != EINTR) return -1;
+      if (g_endSignal != 0) return -1;
+      if (timeoutMs >= 0) return -2;
+      continue;
+    }
+    if (ready == 0) return -2;
+    if (g_wakePipe[0] >= 0 && fds[1].revents != 0) {
+      DrainWakePipe();
+      if (g_endSignal != 0) return -1;
+      if (timeoutMs >= 0) return -2;
+    }
+    if (fds[0].revents == 0) continue;
+    unsigned char c;
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
     if (n == 1) return c;
     if (n < 0 && errno == EINTR) continue;
@@ -85,6 +117,15 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
+// Sleeps; an ending signal cuts the pause short.
+void SleepUnlessEnding(long long microseconds) {
+  if (microseconds <= 0) return;
+  timespec ts{static_cast<time_t>(microseconds / 1000000),
+              static_cast<long>((microseconds % 1000000) * 1000)};
+  while (g_endSignal == 0 && ::nanosleep(&ts, &ts) < 0 && errno == EINTR) {
+  }
+}
+
 // ---------------------------------------------------------------------------------------
 // Scripted mode: answers line by line from standard input, nothing written to a terminal.
 
@@ -98,7 +139,7 @@ class ScriptIo : public ConsoleIo {
   std::string PollKey(Screen&) override { return ""; }
   void Show(Screen&) override {}
   void Sleep(long long microseconds) override {
-    if (microseconds > 0) ::usleep(static_cast<useconds_t>(std::min(microseconds, 5000000LL)));
+    SleepUnlessEnding(std::min(microseconds, 5000000LL));
   }
   void Restore() override {}
 
@@ -114,7 +155,7 @@ class ScriptIo : public ConsoleIo {
         c = ReadByte(-1);
       }
       if (c < 0) {
-        if (!any) return std::nullopt;
+        if (!any || g_endSignal != 0) return std::nullopt;
         break;
       }
       any = true;
@@ -133,25 +174,106 @@ class ScriptIo : public ConsoleIo {
 // ---------------------------------------------------------------------------------------
 // The real terminal: raw mode, the alternate screen, the model rendered in ANSI colours.
 
-// The terminal settings to put back from a signal handler.
+// The terminal as the program found it and as it uses it; read by the signal handlers.
 struct TerminalState {
-  bool active = false;
+  volatile sig_atomic_t owned = 0;   // a TerminalIo uses the terminal (until it gives it back)
+  volatile sig_atomic_t active = 0;  // raw mode and the alternate screen are on
   termios saved{};
+  termios raw{};
 };
 TerminalState g_terminal;  // the one process-wide terminal
 
+const char kEnterScreen[] = "\x1b[?1049h\x1b[0m\x1b[2J\x1b[H";
 const char kLeaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
-void RestoreTerminalNow() {
+// Puts the terminal's settings back and leaves the alternate screen.  dropTypedKeys
+// discards what was typed and not read yet (at the end of the suite); before a hand-over
+// those keys stay for the next program.
+void LeaveTerminal(bool dropTypedKeys) {
   if (!g_terminal.active) return;
-  g_terminal.active = false;
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_terminal.saved);
+  g_terminal.active = 0;
+  ::tcsetattr(STDIN_FILENO, dropTypedKeys ? TCSAFLUSH : TCSANOW, &g_terminal.saved);
   WriteAll(STDOUT_FILENO, kLeaveScreen);
 }
 
-void OnSignal(int sig) {
-  RestoreTerminalNow();
+void RestoreTerminalNow() { LeaveTerminal(true); }
+
+// Raw mode and the alternate screen (again, after a stop).
+void EnterTerminal() {
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal.raw);
+  g_terminal.active = 1;
+  WriteAll(STDOUT_FILENO, kEnterScreen);
+}
+
+// Ctrl-Z: the terminal is given back before the process stops, so that the shell's lines
+// stand on the normal screen in its own settings.  When the process goes on, the reading
+// side takes the terminal again and draws the whole screen (see g_resumed).
+void OnStop(int) {
+  const int savedErrno = errno;
+  LeaveTerminal(false);
+  ::signal(SIGTSTP, SIG_DFL);
+  sigset_t set, old;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &set, &old);
+  ::raise(SIGTSTP);  // stops here until SIGCONT
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+  struct sigaction action{};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = OnStop;
+  ::sigaction(SIGTSTP, &action, nullptr);
+  g_resumed = 1;
+  WakeReader();
+  errno = savedErrno;
+}
+
+// SIGCONT, also after a stop from outside (SIGSTOP), when the shell may have put its own
+// settings back: raw mode and the whole screen are wanted again.
+void OnContinue(int) {
+  const int savedErrno = errno;
+  g_resumed = 1;
+  WakeReader();
+  errno = savedErrno;
+}
+
+// SIGHUP, SIGTERM, SIGINT: noted for the read that waits.  A second one while the first is
+// being dealt with ends the program at once (the terminal given back), as SIGQUIT does.
+void OnEndSignal(int sig) {
+  const int savedErrno = errno;
+  if (g_endSignal != 0 || sig == SIGQUIT) {
+    RestoreTerminalNow();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);  // delivered when the handler returns
+  } else {
+    g_endSignal = sig;
+    WakeReader();
+  }
+  errno = savedErrno;
+}
+
+void InstallSignalHandlers() {
+  if (g_wakePipe[0] < 0 && ::pipe2(g_wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    g_wakePipe[0] = g_wakePipe[1] = -1;
+  }
+  struct sigaction action{};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a waiting read returns at once
+  action.sa_handler = OnEndSignal;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &action, nullptr);
+}
+
+// After the end of input caused by SIGHUP, SIGTERM or SIGINT, the program ends by that
+// signal (its parent sees the usual status, 128 + the signal's number in a shell).
+void EndBySignalIfAsked() {
+  const int sig = g_endSignal;
+  if (sig == 0) return;
+  std::cout.flush();
+  std::cerr.flush();
   ::signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
   ::raise(sig);
 }
 
@@ -174,9 +296,15 @@ class TerminalIo : public ConsoleIo {
     raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    g_terminal.active = true;
-    WriteAll(STDOUT_FILENO, "\x1b[?1049h\x1b[0m\x1b[2J\x1b[H");
+    g_terminal.raw = raw;
+    g_terminal.owned = 1;
+    EnterTerminal();
+    struct sigaction action{};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = OnStop;
+    ::sigaction(SIGTSTP, &action, nullptr);
+    action.sa_handler = OnContinue;
+    ::sigaction(SIGCONT, &action, nullptr);
   }
   ~TerminalIo() override { Restore(); }
 
@@ -214,6 +342,7 @@ class TerminalIo : public ConsoleIo {
       std::optional<std::string> key = NextKey(kRedrawMs);
       if (key && key->empty()) continue;
       if (key && *key == "\x04") return std::nullopt;
+      if (key && *key != "\r" && *key != "\n") TakeReturnAfterKey();
       return key;
     }
   }
@@ -226,15 +355,16 @@ class TerminalIo : public ConsoleIo {
 
   void Show(Screen& screen) override { Render(screen, screen.row(), screen.column()); }
 
-  void Sleep(long long microseconds) override {
-    if (microseconds <= 0) return;
-    timespec ts{static_cast<time_t>(microseconds / 1000000),
-                static_cast<long>((microseconds % 1000000) * 1000)};
-    while (::nanosleep(&ts, &ts) < 0 && errno == EINTR) {
-    }
-  }
+  void Sleep(long long microseconds) override { SleepUnlessEnding(microseconds); }
 
-  void Restore() override { RestoreTerminalNow(); }
+  void Restore() override {
+    g_terminal.owned = 0;
+    LeaveTerminal(true);
+  }
+  void RestoreForHandOver() override {
+    g_terminal.owned = 0;
+    LeaveTerminal(false);
+  }
   bool IsTerminal() const override { return true; }
 
  private:
@@ -242,10 +372,23 @@ class TerminalIo : public ConsoleIo {
   // large enough shows it again without a key.
   static constexpr int kRedrawMs = 500;
 
+  // How soon a Return must follow a key at a key pause to be part of it.
+  static constexpr int kReturnAfterKeyMs = 300;
+
+  // Users used to answers ended by Return press a key and Return at a key pause: the
+  // Return that follows at once is taken with the key, so that it does not answer the next
+  // question.  Another key that follows stays for the next read.
+  void TakeReturnAfterKey() {
+    const std::optional<std::string> next = NextKey(kReturnAfterKeyMs);
+    if (!next || next->empty() || *next == "\r" || *next == "\n") return;
+    pending_ = *next;
+  }
+
   // One key: a whole UTF-8 character, an escape sequence, or a control byte.  The empty
   // text when nothing came within the timeout (0: do not wait, -1: wait); nullopt at
   // end of input.
   std::optional<std::string> NextKey(int timeoutMs) {
+    if (!pending_.empty()) return std::exchange(pending_, std::string());
     const int first = ReadByte(timeoutMs);
     if (first == -2) return std::string();
     if (first == -1) return std::nullopt;
@@ -282,6 +425,14 @@ class TerminalIo : public ConsoleIo {
   }
 
   void Render(const Screen& screen, int cursorRow, int cursorColumn) {
+    if (g_resumed != 0) {
+      // Back from a stop: raw mode again, and every row drawn anew over the shell's lines.
+      g_resumed = 0;
+      if (g_terminal.owned) {
+        EnterTerminal();
+        drawn_ = false;
+      }
+    }
     if (!SizeIsEnough()) return;
     std::string out = "\x1b[?25l";
     int current = -1;
@@ -337,6 +488,7 @@ class TerminalIo : public ConsoleIo {
   Screen last_;
   bool drawn_ = false;
   bool warned_ = false;
+  std::string pending_;  // a key read ahead and not used yet
 };
 
 // Every answer line goes here as it is read, when KM_SCREEN_LOG names a file.
@@ -436,12 +588,19 @@ void Console::Pause(long long units) {
 
 void Console::Flush() { io_->Show(screen_); }
 
-void Console::PrinterText(std::string_view utf8) {
-  AppendToFile(options_.printer, std::string(utf8));
-}
+void Console::PrinterText(std::string_view utf8) { Printer(options_.printer).Append(utf8); }
 
 void Console::PrinterLine(std::string_view utf8) {
-  AppendToFile(options_.printer, std::string(utf8) + "\n");
+  Printer(options_.printer).Append(std::string(utf8) + "\n");
+}
+
+void Console::BeginPrintout() { Printer(options_.printer).Begin(); }
+
+std::string Console::EndPrintout() {
+  Printer printer(options_.printer);
+  Flush();  // the screen of the printout stays while a command takes it
+  printer.End();
+  return printer.WhereText();
 }
 
 namespace {
@@ -478,9 +637,11 @@ std::string ExecutableDirectory() {
 }
 
 void Console::StartProgram(const std::string& name, const std::vector<std::string>& args) {
+  // A program asked to end starts no other: the end goes the way of the end of input.
+  if (g_endSignal != 0) throw EndOfInput();
   const std::string path = ExecutableDirectory() + "/" + name;
   io_->Show(screen_);
-  io_->Restore();
+  io_->RestoreForHandOver();  // keys typed meanwhile stay for the next program
   std::vector<char*> argv;
   std::vector<std::string> storage{path};
   storage.insert(storage.end(), args.begin(), args.end());
@@ -569,26 +730,29 @@ std::optional<double> Console::ParseNumber(std::string_view line) {
 
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(sig, OnSignal);
+  InstallSignalHandlers();
+  RemoveAbandonedRewriteFiles();
   std::unique_ptr<Console> console;
+  int status;
   try {
     console = Console::FromEnvironment();
-    const int status = body(*console, args);
+    status = body(*console, args);
     console->Flush();
     console->Restore();
-    return status;
   } catch (const FileError& e) {
     if (console) console->Restore();
     std::cerr << e.what() << std::endl;
-    return 2;
+    status = 2;
   } catch (const EndOfInput&) {
     if (console) console->Restore();
-    return 3;
+    status = 3;
   } catch (const std::exception& e) {
     if (console) console->Restore();
     std::cerr << "異常が起きたため終了します: " << e.what() << std::endl;
-    return 1;
+    status = 1;
   }
+  EndBySignalIfAsked();
+  return status;
 }
 
 }  // namespace km

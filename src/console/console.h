@@ -40,6 +40,9 @@ class ConsoleIo {
   virtual void Sleep(long long microseconds) = 0;
   // Gives the terminal back (before an exit or an exec).  Safe to call twice.
   virtual void Restore() = 0;
+  // Gives the terminal back before the exec of a hand-over: keys typed and not read yet
+  // stay for the next program.
+  virtual void RestoreForHandOver() { Restore(); }
   // True for the real terminal.
   virtual bool IsTerminal() const { return false; }
 };
@@ -101,9 +104,14 @@ class Console {
   // Brings the visible screen up to date (done by every question and pause anyway).
   void Flush();
 
-  // Printer: appends text to the printer file (UTF-8); a line ends with a line end.
+  // Printer (KM_PRINTER, see Printer): appends text (UTF-8); a line ends with a line end.
+  // A printer that fails throws PrinterError.
   void PrinterText(std::string_view utf8);
   void PrinterLine(std::string_view utf8 = "");
+  // One printout: begun before its first line and ended after its last, when a printer
+  // command receives it.  EndPrintout gives the line that tells where the printout went.
+  void BeginPrintout();
+  std::string EndPrintout();
 
   // Clock: "HH:MM:SS" and "YYYY/MM/DD" (year in characters 1-4, month 6-7, day 9-10).
   std::string TimeText() const;

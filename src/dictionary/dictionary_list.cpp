@@ -1,9 +1,11 @@
 #include "dictionary/dictionary_list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "dictionary/dictionary.h"
 #include "settings/settings.h"
 
 namespace km {
@@ -19,7 +21,60 @@ std::vector<std::string> ReadAllNames() {
   return names;
 }
 
+// ASCII letters in upper case; other bytes as they are.
+std::string Upper(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
 }  // namespace
+
+bool IsSuiteFileName(std::string_view name) {
+  static const char* const kNames[] = {
+      "SUB",  "JSUB", "辞書", "JOUKEN1", "JOUKEN2",  "JOUKEN3",  "DANJO",    "SIJI",  "LA",
+      "SEI1", "SEI2", "SEI3", "画表",    "名候補男", "名候補女", "NAKOUHO2", "TPBK",  "JJK1",
+      "JJK2", "JJK3", "JJK4", "KRK1",    "KRK2",     "PRINTER",  "NAMAE",    "ZENKAI"};
+  std::string upper = Upper(name);
+  // A name with an extension of its own ("SUB.DAT") names the same file.
+  const std::size_t dot = upper.find('.');
+  if (dot != std::string::npos) upper.resize(dot);
+  for (const char* suite : kNames) {
+    if (upper == suite) return true;
+  }
+  // The examined combinations "KS" + length + sex + kind, and the categories of the
+  // condition tables, "AA" to "DD" + the table's digit.
+  if (upper.rfind("KS", 0) == 0) return true;
+  return upper.size() == 3 && upper[0] >= 'A' && upper[0] <= 'D' && upper[1] >= 'A' &&
+         upper[1] <= 'D' && upper[2] >= '0' && upper[2] <= '9';
+}
+
+std::optional<std::string> DictionaryFileProblem(std::string_view name) {
+  const std::string file = DictionaryFileFor(name);
+  if (!FileExists(file)) {
+    return "辞書のファイル「" + file + "」がありません。先にファイルを置いてから登録して下さい。";
+  }
+  try {
+    DictionaryReader reader = DictionaryReader::Open(file);
+    while (!reader.EndOfFile()) {
+      const KanjiEntry entry = reader.ReadEntry();
+      if (reader.recordNumber() <= kHeaderRecordCount &&
+          entry.strokes != std::array<int, kStrokeKinds>{}) {
+        return "「" + file + "」は辞書のファイルではありません（" +
+               std::to_string(reader.recordNumber()) + " 番目のレコードが見出しではありません）。";
+      }
+    }
+    if (reader.recordNumber() < kHeaderRecordCount) {
+      return "「" + file +
+             "」は辞書のファイルではありません（見出しのレコードが 8 つありません）。";
+    }
+  } catch (const FileError& e) {
+    return "「" + file + "」は辞書のファイルとして読めません。" + std::string(e.what());
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> DictionaryNameProblem(std::string_view name) {
   if (name.empty()) return "辞書の名前が空です。";
@@ -28,6 +83,10 @@ std::optional<std::string> DictionaryNameProblem(std::string_view name) {
   }
   if (name.find('"') != std::string_view::npos) return "辞書の名前に「\"」は使えません。";
   if (!IsSjisEncodable(name)) return "辞書の名前に使えない文字があります。";
+  if (IsSuiteFileName(name)) {
+    return "「" + std::string(name) +
+           "」はこのシステム自身が使うファイルの名前なので、辞書の名前にはできません。";
+  }
   return std::nullopt;
 }
 

@@ -54,8 +54,37 @@ TEST(DictionaryList, RefusesNamesThatCannotNameAFileOfTheWorkDirectory) {
     EXPECT_THROW(AppendDictionaryName(name), FileError);
   }
   EXPECT_EQ(GetBytes("辞書.DAT"), Sjis("\"標準辞書\"\r\n"));
-  for (const std::string name : {"標準辞書", "自分辞書", "My Dict.2", "ｶﾅ"}) {
+  for (const std::string name :
+       {"標準辞書", "自分辞書", "My Dict.2", "ｶﾅ", "AE1", "DD10", "辞書X"}) {
     EXPECT_EQ(DictionaryNameProblem(name), std::nullopt) << name;
+  }
+}
+
+TEST(DictionaryList, RefusesTheNamesOfTheSuitesOwnFiles) {
+  for (const std::string name :
+       {"SUB",   "sub",  "JSUB",     "辞書",     "JOUKEN1",  "JOUKEN3", "DANJO",  "SIJI", "LA",
+        "SEI2",  "画表", "名候補男", "名候補女", "NAKOUHO2", "TPBK",    "JJK4",   "KRK1", "KRK2",
+        "KS312", "AA1",  "dc2",      "PRINTER",  "NAMAE",    "ZENKAI",  "SUB.DAT"}) {
+    EXPECT_TRUE(DictionaryNameProblem(name).has_value()) << name;
+  }
+}
+
+TEST(DictionaryList, ADictionaryFileMustReadWithItsHeaderRecords) {
+  test::TempWorkDir dir;
+  std::string dictionary;
+  for (int i = 1; i <= 8; ++i)
+    dictionary += "\"見出し\",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const std::string kanji = "\"愛\",13,13,13,13,\"ｱｲ\",\"\",\"\",\"\",\"\",\"\",\">\"\r\n";
+  PutBytes("良.DAT", Sjis(dictionary + kanji));
+  PutBytes("見出しだけ.DAT", Sjis(dictionary));
+  PutBytes("短い.DAT", Sjis(kanji));
+  PutBytes("見出しなし.DAT", Sjis(kanji + dictionary));
+  PutBytes("壊れ.DAT", Sjis(dictionary + "\"愛\",十三\r\n"));
+  PutBytes("名簿.DAT", Sjis("\"標準辞書\"\r\n"));
+  EXPECT_EQ(DictionaryFileProblem("良"), std::nullopt);
+  EXPECT_EQ(DictionaryFileProblem("見出しだけ"), std::nullopt);
+  for (const std::string name : {"短い", "見出しなし", "壊れ", "名簿", "無い"}) {
+    EXPECT_TRUE(DictionaryFileProblem(name).has_value()) << name;
   }
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "console/kana.h"
 
 namespace km {
 namespace {
@@ -18,14 +20,6 @@ std::string Num(long long n) { return Console::NumberText(n); }
 int WholeAnswer(double answer) {
   if (answer != std::floor(answer) || answer < -1e6 || answer > 1e6) return -1;
   return static_cast<int>(answer);
-}
-
-// A half-width katakana of Shift_JIS 0xA6..0xDF (the long-vowel and voicing marks too).
-bool IsHalfWidthKatakana(const std::string& ch) {
-  const std::optional<std::string> sjis = Utf8ToSjis(ch);
-  if (!sjis || sjis->size() != 1) return false;
-  const auto c = static_cast<unsigned char>((*sjis)[0]);
-  return c >= 0xA6 && c <= 0xDF;
 }
 
 // A status mark that opens a note field.
@@ -62,6 +56,17 @@ std::string AskStorableText(Console& console, int colourMode, std::string_view p
   }
 }
 
+std::string AskKanjiText(Console& console, int colourMode, std::string_view prompt) {
+  for (;;) {
+    std::string text = AskStorableText(console, colourMode, prompt);
+    if (text.empty()) return text;
+    const std::vector<std::string> chars = Characters(text);
+    if (chars.size() == 1 && IsDoubleByte(chars[0]) && CellWidth(chars[0]) == 2) return text;
+    Refuse(console, colourMode,
+           "辞書に入れる字は全角の１字です。全角の字を１つだけ入れ直して下さい。");
+  }
+}
+
 std::string AskNoteText(Console& console, int colourMode, std::string_view prompt,
                         NameStatus status, std::string_view oldForm) {
   for (;;) {
@@ -88,15 +93,16 @@ std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string
       console.SetColour(p.Question());
       console.PrintLine("何も打たないでリターンしてはいけません。");
       WaitForKey(console, colourMode);
+    } else if (std::optional<std::string> kana = ToHalfWidthKatakana(text)) {
+      return *kana;  // hiragana and full-width katakana are stored as half-width katakana
     } else {
       std::string wrong;
       for (const std::string& ch : Characters(text)) {
-        if (!IsHalfWidthKatakana(ch)) {
+        if (!ToHalfWidthKatakana(ch)) {
           wrong = ch;
           break;
         }
       }
-      if (wrong.empty()) return text;
       if (wrong == " ") {
         console.PrintLine("スペースは入れないでください。");
         WaitForKey(console, colourMode);
@@ -132,6 +138,7 @@ std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string
         console.PrintLine(
             "ただし、後ほどの選択の画面で数字を打つときは、再び、カナと書いてあるキーを押す必要があ"
             "る場合があります（ノート型パソコンなど、数字専用のキーがない場合。）。");
+        console.PrintLine("ひらがなや全角のカタカナで入れても、半角のｶﾀｶﾅにして登録します。");
         WaitForKey(console, colourMode);
       }
     }
@@ -262,14 +269,6 @@ void EntryEditor::TakeUp(const KanjiEntry& entry, bool isNew) {
   correctionOfInput_ = false;
 }
 
-int EntryEditor::NoteLines() const {
-  const NoteParts parts = SplitNoteField(entry_.noteField);
-  const std::size_t length = SjisLength(StatusText(parts.status)) +
-                             SjisLength(OldFormText(parts.status, parts.oldForm)) +
-                             SjisLength(parts.note);
-  return static_cast<int>((length + 10) / 80) + 1;
-}
-
 void EntryEditor::PrintNoteLine() {
   const Palette p{colourMode_};
   const NoteParts parts = SplitNoteField(entry_.noteField);
@@ -286,7 +285,7 @@ EntryAnswer EntryEditor::Show() {
   for (;;) {
     // The entry with its note.
     if (flags_.reviewMode) {
-      console_.SetTextWindow(8, 25);
+      console_.SetTextWindow(reviewTop_, 25);
       console_.ClearWindow();
     } else {
       console_.SetTextWindow();
@@ -317,12 +316,14 @@ EntryAnswer EntryEditor::Show() {
     console_.PrintText("      ");
     for (const std::string& reading : entry_.readings) console_.PrintText(reading + "　");
     console_.PrintLine();
+    rowBelowEntry_ = console_.screen().RowBelowText();
     PrintNoteLine();
-    const int noteLines = NoteLines();
+    rowBelowNote_ = console_.screen().RowBelowText();
+    noteRows_ = std::max(rowBelowNote_ - rowBelowEntry_, 1);
 
     bool firstTime = true;
     for (;;) {
-      AskQuestion(noteLines, firstTime);
+      AskQuestion(firstTime);
       firstTime = false;
       const int answer = WholeAnswer(console_.AskNumber(""));
       if (flags_.reviewMode) {
@@ -359,11 +360,12 @@ EntryAnswer EntryEditor::Show() {
   }
 }
 
-void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
+void EntryEditor::AskQuestion(bool firstTime) {
   const Palette p{colourMode_};
-  // The window of the question, below the entry.
+  // The window of the question, below the entry: from its usual row, or further down when
+  // the lines above wrapped into more rows.
   if (flags_.reviewMode) {
-    if (noteLines > 2) {
+    if (noteRows_ > 2) {
       if (firstTime) {
         console_.SetColour(p.Question());
         console_.PrintLine(
@@ -371,16 +373,16 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
             "さい。");
         WaitForKey(console_, colourMode_);
       }
-      console_.SetTextWindow(15, 25);
+      console_.SetTextWindow(std::max(15, rowBelowEntry_), 25);
       console_.ClearWindow();
       console_.PrintLine(
           "　《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》");
     } else {
-      console_.SetTextWindow(16, 25);
+      console_.SetTextWindow(std::max(16, rowBelowNote_), 25);
     }
   } else {
     // A note of many lines still leaves the question a few rows.
-    console_.SetTextWindow(std::min(noteLines + 11, 20), 25);
+    console_.SetTextWindow(std::min(std::max(noteRows_ + 11, rowBelowNote_), 20), 25);
     console_.ClearWindow();
   }
   // The question.
@@ -424,7 +426,7 @@ bool EntryEditor::Correct(int field) {
     return true;
   }
   if (field == 7) {
-    CorrectNote(NoteLines());
+    CorrectNote(noteRows_);
     return true;
   }
   return AskStrokeCounts(flags_.askAllKinds, StrokeEntryMode::kCorrection);

@@ -4,6 +4,7 @@
 // that a dictionary file can carry.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ std::optional<std::string> StoredTextProblem(std::string_view text);
 // again with the same prompt.
 std::string AskStorableText(Console& console, int colourMode, std::string_view prompt);
 
+// Asks the kanji of a dictionary entry: one full-width character that a dictionary file
+// can carry, or the empty text.  Anything else (a letter, half-width kana, several
+// characters) is refused with a message and asked again with the same prompt.
+std::string AskKanjiText(Console& console, int colourMode, std::string_view prompt);
+
 // Asks the new note text for a note field of the status and old form: besides the texts
 // no file can carry, it refuses a note that would make the field longer than a note
 // record holds, and, for a field without a status, a note that would begin with a status
@@ -31,8 +37,9 @@ std::string AskStorableText(Console& console, int colourMode, std::string_view p
 std::string AskNoteText(Console& console, int colourMode, std::string_view prompt,
                         NameStatus status, std::string_view oldForm);
 
-// The reading check: a text of half-width katakana (Shift_JIS 0xA6..0xDF) comes back
-// unchanged; anything else is refused with its message and asked again with the prompt,
+// The reading check: a text of kana comes back in half-width katakana (Shift_JIS
+// 0xA6..0xDF, hiragana and full-width katakana turned into it); a text with a character
+// that has no katakana form is refused with its message and asked again with the prompt,
 // until a text passes.  An empty text passes only when emptyAllowed.
 std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string text,
                                    bool emptyAllowed, std::string_view prompt);
@@ -83,10 +90,13 @@ class EntryEditor {
   // Takes up an entry: afterInput and addInProgress as isNew, changed off, nothing
   // counted for it yet.  reviewMode and askAllKinds stay as they are.
   void TakeUp(const KanjiEntry& entry, bool isNew);
-  // In the review: the position of the entry on screen and the number kept so far.
-  void SetReviewPositions(int position, int kept) {
+  // In the review: the position of the entry on screen, the number kept so far, and the
+  // first row below the review's strip of kanji, where the entry's window begins (row 8
+  // when the strip does not reach further).
+  void SetReviewPositions(int position, int kept, int rowBelowStrip = 8) {
     reviewPosition_ = position;
     reviewKept_ = kept;
+    reviewTop_ = std::max(8, rowBelowStrip);
   }
 
   // Shows the entry and handles corrections 1 to 8 itself; returns with the answer the
@@ -101,9 +111,8 @@ class EntryEditor {
 
  private:
   int ShowAndAsk();
-  int NoteLines() const;
   void PrintNoteLine();
-  void AskQuestion(int noteLines, bool firstTime);
+  void AskQuestion(bool firstTime);
   bool Correct(int field);
   void CorrectReading(int r);
   void CorrectNote(int noteLines);
@@ -121,6 +130,13 @@ class EntryEditor {
   std::string beforeReading1_;        // reading 1 then
   std::array<int, 4> lastCounted_{};  // per kind, the value last counted for this entry
   bool correctionOfInput_ = false;    // afterInput was on when the correction began
+  // Rows of the entry on screen: the first row below its line of stroke counts and
+  // readings, and below its note (wrapped rows counted as they stand), and the rows the
+  // note took.
+  int rowBelowEntry_ = 1;
+  int rowBelowNote_ = 1;
+  int noteRows_ = 1;
+  int reviewTop_ = 8;
   int reviewPosition_ = 0;
   int reviewKept_ = 0;
 };

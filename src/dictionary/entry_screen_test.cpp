@@ -19,7 +19,7 @@ class EntryScreenTest : public ::testing::Test {
   StrokeCountTable counts_;
 };
 
-TEST_F(EntryScreenTest, ReadingCheckPassesHalfWidthKatakanaAndAsksAgainOtherwise) {
+TEST_F(EntryScreenTest, ReadingCheckTakesKanaAsHalfWidthKatakanaAndAsksAgainOtherwise) {
   struct Case {
     std::vector<std::string> answers;  // the typed text first, then what the refusals ask
     bool emptyAllowed;
@@ -30,7 +30,10 @@ TEST_F(EntryScreenTest, ReadingCheckPassesHalfWidthKatakanaAndAsksAgainOtherwise
       {{"ｱｲ"}, false, "ｱｲ", ""},
       {{"ｰﾞﾟｦ"}, false, "ｰﾞﾟｦ", ""},
       {{"ｱ ｲ", "", "ｱｲ"}, false, "ｱｲ", "スペースは入れないでください。"},
-      {{"アイ", "", "ｱｲ"}, false, "ｱｲ", "[ア]は半角のｶﾀｶﾅではありません。"},
+      {{"アイ"}, false, "ｱｲ", ""},
+      {{"ゆいヴィー"}, false, "ﾕｲｳﾞｨｰ", ""},
+      {{"ゆ真", "", "ﾕ"}, false, "ﾕ", "[真]は半角のｶﾀｶﾅではありません。"},
+      {{"ゆ い", "", "ﾕｲ"}, false, "ﾕｲ", "スペースは入れないでください。"},
       {{"ｱ｡", "", "ｱ"}, false, "ｱ", "[｡]は半角のｶﾀｶﾅ"},
       {{"", "", "ｹ"}, false, "ｹ", "何も打たないでリターンしてはいけません。"},
       {{""}, true, "", ""},
@@ -117,7 +120,7 @@ TEST_F(EntryScreenTest, ReadingCorrectionsKeepEmptyOrRefuseAsTheQuestionSays) {
   EXPECT_EQ(ScreensWith(console, "データの修正はこれで良いですか？更に修正などしますか？"), 2);
 
   // After a refused reading 1 an empty answer is refused too.
-  auto console2 = ScriptedConsole({"1", "シン", "", "", "", "ｼﾝ", ""});
+  auto console2 = ScriptedConsole({"1", "シ漢", "", "", "", "ｼﾝ", ""});
   EntryEditor editor2(*console2, settings_, test::kKindNames, counts_);
   EXPECT_EQ(Correct(editor2, Entry("真", {10, 10, 10, 10}, {"ﾏ"})), EntryAnswer::kKeep);
   EXPECT_EQ(editor2.entry().readings[0], "ｼﾝ");

@@ -1,5 +1,6 @@
 #include "dictionary/maintenance.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -214,8 +215,8 @@ class KanjiEditing {
           "（修正または削除するつもりの字が辞書になかった場合には、そのまま操作を続けて、追加する"
           "ことができます。）");
     }
-    return AskStorableText(console_, p_.m,
-                           "この作業を止めるときは、何も打たないでリターンしてください。");
+    return AskKanjiText(console_, p_.m,
+                        "この作業を止めるときは、何も打たないでリターンしてください。");
   }
 
   std::string AskNextKanji() {
@@ -233,7 +234,7 @@ class KanjiEditing {
     }
     console_.PrintLine("する字があれば入れて下さい。");
     console_.SetColour(p_.Normal());
-    return AskStorableText(console_, p_.m, "無ければ何も打たないでただリターンして下さい。");
+    return AskKanjiText(console_, p_.m, "無ければ何も打たないでただリターンして下さい。");
   }
 
   // The lookup by kanji, again and again until an empty text ends the editing.
@@ -379,7 +380,7 @@ class KanjiEditing {
     console_.PrintLine();
     console_.PrintLine();
     console_.PrintLine("登録する字　「" + text + "」");
-    console_.SetTextWindow(7, 25);
+    console_.SetTextWindow(std::max(7, console_.screen().RowBelowText()), 25);
     if (!editor_.AskStrokeCounts(true, StrokeEntryMode::kAddition)) return;
     KanjiEntry& entry = editor_.entry();
     entry.readings = {};
@@ -413,14 +414,21 @@ class KanjiEditing {
     flags.addInProgress = true;
     console_.ClearWindow();
     if (editor_.Show() != EntryAnswer::kKeep) return;
-    // A deletion of the same kanji waiting in the buffer would drop the new record too.
-    if (buffer_.Find(text) != 0) {
+    // A deletion of the same kanji waiting in the buffer would drop the new record too:
+    // the buffer goes to the file first.  The counts are then those of the file, which
+    // holds every change, and are counted again once the new record is in it.
+    const bool flushFirst = buffer_.Find(text) != 0;
+    if (flushFirst) {
       ShowPleaseWait(console_, p_.m, WaitLineStyle::kKm4);
       Flush();
     }
     AppendEntry(file_, editor_.entry());
-    ++counts_->records;
-    counts_->index.Set(counts_->records, text);
+    if (flushFirst) {
+      Recount();
+    } else {
+      ++counts_->records;
+      counts_->index.Set(counts_->records, text);
+    }
     flags.addInProgress = false;
     console_.ClearWindow();
     console_.SetColour(p_.Intro());
@@ -553,7 +561,7 @@ class KanjiEditing {
   int kind_;
   std::string file_;
   bool add_ = false;
-  bool searchRefused_ = false;  // the search met a refusal at the limit of 135
+  bool searchRefused_ = false;                // the search met a refusal at the limit of 135
   std::unique_ptr<DictionaryCounts> counts_;  // large: kept off the stack
   EntryEditor editor_;
   EditBuffer buffer_;

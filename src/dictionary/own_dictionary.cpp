@@ -171,17 +171,47 @@ class OwnDictionaryReview {
     list_[position - 1].noteField.clear();
   }
 
+  // The review of stroke count n.  When the input ends (or the program is told to end) in
+  // its midst, the decisions made so far reach the own dictionary: the kanji kept, with
+  // their corrections, stay, those dropped go, and the kanji not yet decided stay as they
+  // were.  The stroke count is not starred: its review did not end.
   void Review(int n) {
+    try {
+      ReviewList(n);
+    } catch (const EndOfInput&) {
+      if (position_ > 1) {
+        KeepFrom(position_, At(position_));
+        WriteReview(n);
+      }
+      throw;
+    }
+  }
+
+  // Positions i..count follow the kept ones, the entry at i as given.
+  void KeepFrom(int i, const KanjiEntry& current) {
+    const int count = static_cast<int>(list_.size());
+    if (i > count) return;
+    Put(kept_ + 1, current);
+    int to = kept_ + 2;
+    for (int j = i + 1; j <= count; ++j, ++to) {
+      if (to != j) Put(to, At(j));
+    }
+    kept_ = to - 1;
+  }
+
+  void ReviewList(int n) {
     const int count = static_cast<int>(list_.size());
     kept_ = 0;
+    position_ = 1;
     console_.SetTextWindow();
     console_.ClearWindow();
     console_.SetColour(p_.Normal());
     console_.PrintNumber(n);
     console_.PrintLine(
         "画の字です。取捨選択、修正して下さい。点滅してる字は自分辞書に残す字です。");
-    for (int i = 1; i <= count;) {
-      console_.SetTextWindow(2, 25);
+    const int stripTop = std::max(2, console_.screen().RowBelowText());
+    for (int& i = position_; i <= count;) {
+      console_.SetTextWindow(stripTop, 25);
       console_.ClearWindow();
       for (int j = 1; j <= count; ++j) {
         console_.SetColour(j == i ? p_.Highlight() : j <= kept_ ? p_.Question() : p_.Value());
@@ -189,7 +219,7 @@ class OwnDictionaryReview {
       }
       console_.PrintLine();
       editor_.TakeUp(At(i), false);
-      editor_.SetReviewPositions(i, kept_);
+      editor_.SetReviewPositions(i, kept_, console_.screen().RowBelowText());
       switch (editor_.Show()) {
         case EntryAnswer::kKeep: {
           ++kept_;
@@ -213,17 +243,12 @@ class OwnDictionaryReview {
             WaitForKey(console_, p_.m);
           }
           break;
-        case EntryAnswer::kKeepRest: {
+        case EntryAnswer::kKeepRest:
           console_.SetTextWindow();
           console_.ClearWindow();
-          Put(kept_ + 1, editor_.entry());
-          int to = kept_ + 2;
-          for (int j = i + 1; j <= count; ++j, ++to) {
-            if (to != j) Put(to, At(j));
-          }
-          kept_ = to - 1;
+          KeepFrom(i, editor_.entry());
+          position_ = count + 1;
           return;
-        }
         case EntryAnswer::kRefused:
           break;  // the review shows the entry again; the screen never gives this here
       }
@@ -239,6 +264,11 @@ class OwnDictionaryReview {
     AddReviewedStroke(kind_, n);
     console_.ClearWindow();
     ShowPleaseWait(console_, p_.m, WaitLineStyle::kKm4);
+    WriteReview(n);
+  }
+
+  // The records of stroke count n become the kept entries of the review list, in order.
+  void WriteReview(int n) {
     counts_.ClearKanjiCounts();
     DictionaryReader reader = DictionaryReader::Open(kOwnDictionaryFile);
     DictionaryWriter writer(kScratchDictionaryFile);
@@ -270,6 +300,7 @@ class OwnDictionaryReview {
   std::vector<KanjiEntry> list_;  // the review list, note fields in notes_
   NoteScratch notes_;
   int kept_ = 0;
+  int position_ = 1;  // the entry on screen
 };
 
 }  // namespace
@@ -353,11 +384,7 @@ std::optional<std::string> NewNameProblem(const std::string& name,
     return "辞書は１０までしか登録できません。先にどれかを抹消して下さい（何も打たないでリターンし"
            "ます）。";
   }
-  if (!FileExists(DictionaryFileFor(name))) {
-    return "辞書のファイル「" + name +
-           ".DAT」がありません。先にファイルを置いてから登録して下さい。";
-  }
-  return std::nullopt;
+  return DictionaryFileProblem(name);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ struct KanjiWork {
   std::array<std::string, 3> noteFields;
   bool selectionMode = false;  // the names are being confirmed one by one
   bool closingAsked = false;   // the question after the confirmation pass was just asked
-  // The candidate table, read at the first registration after menu 2 was entered and
-  // extended by every registration; never more than the table's room.
+  // The candidate table, read whole at the first registration after menu 2 was entered
+  // and extended by every registration.
   std::vector<KnownCandidate> candidates;
 };
 

@@ -1,5 +1,7 @@
 #include "naming/registration.h"
 
+#include <limits>
+
 #include "candidates/candidate_table.h"
 #include "console/files.h"
 #include "console/helpers.h"
@@ -41,9 +43,9 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
     // Read anew at every entry into the work: the review of menu 3 may have changed it.
     known.clear();
     if (FileExists(CandidateFile(s.sex))) ShowPleaseWait(console, p.m);
-    // A table written elsewhere may hold more than its room; what lies beyond is never
-    // taken in (and the table counts as full).
-    for (const Candidate& c : ReadCandidates(s.sex, kCandidateTableRoom).candidates) {
+    // Every record of the file counts, those beyond the room of a table written elsewhere
+    // included: such a table is full, and a name in it is never registered twice.
+    for (const Candidate& c : ReadCandidates(s.sex, std::numeric_limits<int>::max()).candidates) {
       if (c.group <= 0) continue;
       known.push_back({{c.kanji[0].kanji, c.kanji[1].kanji, c.kanji[2].kanji}, c.group});
     }

@@ -116,29 +116,29 @@ TEST_P(RegistrationThresholds, CountsWarningsAndTheLimit) {
   for (const std::string& text : c.shown) EXPECT_NE(all.find(text), std::string::npos) << text;
   for (const std::string& text : c.notShown) EXPECT_EQ(all.find(text), std::string::npos) << text;
   EXPECT_EQ(ReadCandidates(1, 1000).total, c.after);
-  EXPECT_LE(session->work.kanji.candidates.size(), 300u);
+  EXPECT_EQ(session->work.kanji.candidates.size(), static_cast<std::size_t>(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegistrationThresholds,
-    testing::Values(
-        ThresholdCase{249, {"この名候補を 250 番目"}, {kWarning}, 0, 250},
-        ThresholdCase{250,
-                      {"現時点で 250 個", "この名候補を 251 番目", kWarning, "後 49 の名前は"},
-                      {},
-                      1,
-                      251},
-        ThresholdCase{251, {"後 48 の名前は"}, {}, 0, 252},
-        ThresholdCase{260, {"後 39 の名前は"}, {}, 1, 261},
-        ThresholdCase{270, {"後 29 の名前は"}, {}, 1, 271},
-        ThresholdCase{280, {"後 19 の名前は"}, {}, 1, 281},
-        ThresholdCase{285, {"後 14 の名前は"}, {}, 0, 286},
-        ThresholdCase{289, {"後 10 の名前は"}, {}, 0, 290},
-        ThresholdCase{290, {"後 9 の名前は"}, {}, 1, 291},
-        ThresholdCase{299, {"現時点で 299 個", kReached}, {kWarning}, 1, 300},
-        ThresholdCase{300, {kFull}, {"現時点で"}, 1, 300},
-        // A table written elsewhere with more than its room: refused, nothing read beyond.
-        ThresholdCase{305, {kFull}, {"現時点で"}, 1, 305}));
+    testing::Values(ThresholdCase{249, {"この名候補を 250 番目"}, {kWarning}, 0, 250},
+                    ThresholdCase{
+                        250,
+                        {"現時点で 250 個", "この名候補を 251 番目", kWarning, "後 49 の名前は"},
+                        {},
+                        1,
+                        251},
+                    ThresholdCase{251, {"後 48 の名前は"}, {}, 0, 252},
+                    ThresholdCase{260, {"後 39 の名前は"}, {}, 1, 261},
+                    ThresholdCase{270, {"後 29 の名前は"}, {}, 1, 271},
+                    ThresholdCase{280, {"後 19 の名前は"}, {}, 1, 281},
+                    ThresholdCase{285, {"後 14 の名前は"}, {}, 0, 286},
+                    ThresholdCase{289, {"後 10 の名前は"}, {}, 0, 290},
+                    ThresholdCase{290, {"後 9 の名前は"}, {}, 1, 291},
+                    ThresholdCase{299, {"現時点で 299 個", kReached}, {kWarning}, 1, 300},
+                    ThresholdCase{300, {kFull}, {"現時点で"}, 1, 300},
+                    // A table written elsewhere with more than its room: refused.
+                    ThresholdCase{305, {kFull}, {"現時点で"}, 1, 305}));
 
 TEST(Registration, AfterTheThreeHundredthEveryNameOfTheWorkIsRefusedAtOnce) {
   TempWorkDir dir;
@@ -154,6 +154,29 @@ TEST(Registration, AfterTheThreeHundredthEveryNameOfTheWorkIsRefusedAtOnce) {
   EXPECT_NE(test::Flat(reads[1]).find(kFull), std::string::npos);
   EXPECT_EQ(ReadCandidates(1, 1000).total, 300);
   EXPECT_EQ(session->work.registrationCount, 2);
+}
+
+TEST(Registration, ARecordOfGroupZeroBeforeThreeHundredNamesNeverLetsAFurtherOneIn) {
+  TempWorkDir dir;
+  WriteCandidates(1, {{"亜", "", ""}}, 0);
+  const std::string removed = test::GetBytes(CandidateFile(1));
+  WriteCandidates(1, DistinctNames(300));
+  const std::string table = removed + test::GetBytes(CandidateFile(1));
+  RewriteFileAtomic(CandidateFile(1), table);
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({""});
+  // No group 0 is ever stored: the table is malformed, and the name is not appended.
+  try {
+    Register(*console, *session);
+    ADD_FAILURE() << "no FileError";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "名候補男.DAT");
+    EXPECT_NE(std::string(e.what()).find("1 番目の名前（亜）の候補群が「0」です"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
+  EXPECT_EQ(console.script->All().find("現時点で"), std::string::npos);
 }
 
 TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {

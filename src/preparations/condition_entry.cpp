@@ -83,13 +83,13 @@ void EditCategory(Console& console, const Settings& settings, const std::string&
     console.PrintLine();
     console.PrintLine();
     console.SetColour(p.Question());
-    console.PrintLine(caption + label + "数の" + mode +
+    console.PrintText(caption + label + "数の" + mode +
                       "をしますか？しないなら何も打たないでリターン、");
     console.SetColour(p.Intro());
     console.PrintLine(
         "するなら、その第１番目の数を打ってリターンしてください。また、現在登録されている数を消す"
         "なら９００を打ってリターンして下さい。");
-    console.PrintLine("　なお、" + label + "数は４０個までいれられます。したがって" +
+    console.PrintText("　なお、" + label + "数は４０個までいれられます。したがって" +
                       "最高４０回まで聞きますが、４０個もない場合は、なくなったところで");
     const int first =
         AskInt16(console, settings, "ただ、リターンだけ押せば次のステップへ進みます。");
@@ -104,7 +104,7 @@ void EditCategory(Console& console, const Settings& settings, const std::string&
     std::vector<int> numbers = {first};
     WriteNumbers(file, numbers);
     for (int k = 2; k <= kRecords && numbers.back() > 0; ++k) {
-      console.PrintLine(Console::NumberText(k) + "個め" + (k == kRecords ? "（最後）" : "") +
+      console.PrintText(Console::NumberText(k) + "個め" + (k == kRecords ? "（最後）" : "") +
                         "の、" + caption + label);
       numbers.push_back(AskInt16(
           console, settings,

@@ -128,6 +128,38 @@ TEST(EditCategory, FortyNumbersEndTheQuestionsAndAreShownEightToALine) {
   EXPECT_EQ(rows[5], "(33)43 (34)44 (35)45 (36)46 (37)47 (38)48 (39)49 (40)50");
 }
 
+// The row of the screen that holds the text; empty when no row does.
+std::string RowWith(const std::string& screen, const std::string& text) {
+  for (const std::string& row : test::RowsOf(screen)) {
+    if (row.find(text) != std::string::npos) return row;
+  }
+  return "";
+}
+
+TEST(EditCategory, EachQuestionGoesOnOnTheRowOfItsLeadIn) {
+  TempWorkDir dir;
+  WriteCategory(kFile, {3});
+  auto console = MakeConsole({"11", "12", "", ""});
+  EditCategory(*console, EntrySettings(), kFile, kCaption, kGood);
+  ASSERT_TRUE(console.script->AllAnswersUsed());
+  const std::vector<std::string> reads = console.script->Reads();
+  // The first question: its sentences follow each other, the prompt ends the last one.
+  EXPECT_NE(RowWith(reads[0], "リターン、").find("リターン、するなら、その第１番目"),
+            std::string::npos)
+      << reads[0];
+  EXPECT_NE(RowWith(reads[0], "なくなったところで").find("なくなったところでただ、リターンだけ"),
+            std::string::npos)
+      << reads[0];
+  // The questions for the numbers after the first.
+  for (int k : {1, 2}) {
+    const std::string lead =
+        " " + std::to_string(k + 1) + " 個めの、「総格として」「非常にいいとされる」";
+    EXPECT_NE(RowWith(reads[k], lead).find(lead + "数を入れてリターンして下さい。"),
+              std::string::npos)
+        << reads[k];
+  }
+}
+
 TEST(EditCategory, EveryNumberIsSavedAsSoonAsItIsTyped) {
   TempWorkDir dir;
   WriteCategory(kFile, {1, 2, 3, 4});

@@ -210,13 +210,14 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
   settings.sex = values->sex;
   const int instruction = ReadInstruction();
   if (!TestTableComplete()) {
-    // The test table was deleted for its refill: fill it and go back where the user was.
+    // The test table was deleted for its refill from the preparations (menu 6): fill it
+    // and go back there.  SIJI.DAT still holds whatever KM3 was started with.
     const DisplaySettings display = DisplayOrDefault();
     console.SetTextWindow();
     console.ClearWindow();
     ShowPleaseWait(console, display.colourMode);
     RefillTestTable();
-    console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
+    if (instruction != 1) HandOver(console, settings, "KM3", 6);
   }
   if (instruction == 1) RunMenu1(console, settings);
   console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
