@@ -78,7 +78,8 @@ void ReadingToFirstPage(Delivered& d, const std::string& reading) {
 double Milliseconds(Delivered& d, const std::string& reading) {
   const auto start = std::chrono::steady_clock::now();
   ReadingToFirstPage(d, reading);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // Every reading of the names file once; the slowest five are measured again 21 times and
@@ -115,15 +116,19 @@ int Register() {
                                  BM_ReadingToFirstPage, std::string(r))
         ->Unit(benchmark::kMillisecond);
   }
-  benchmark::RegisterBenchmark("BM_EveryReadingOfTheNamesFile", [](benchmark::State& state) {
-    Delivered& d = Data();
-    for (auto _ : state) MeasureEveryReading(d);
-    state.counters["readings"] = static_cast<double>(d.readings);
-    for (std::size_t i = 0; i < d.slowest.size(); ++i) {
-      std::fprintf(stderr, "slowest %zu: %s %.3f ms (median of 21)\n", i + 1,
-                   d.slowest[i].second.c_str(), d.slowest[i].first);
-    }
-  })->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_EveryReadingOfTheNamesFile",
+                               [](benchmark::State& state) {
+                                 Delivered& d = Data();
+                                 for (auto _ : state) MeasureEveryReading(d);
+                                 state.counters["readings"] = static_cast<double>(d.readings);
+                                 for (std::size_t i = 0; i < d.slowest.size(); ++i) {
+                                   std::fprintf(stderr, "slowest %zu: %s %.3f ms (median of 21)\n",
+                                                i + 1, d.slowest[i].second.c_str(),
+                                                d.slowest[i].first);
+                                 }
+                               })
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
   return 0;
 }
 const int registered = Register();

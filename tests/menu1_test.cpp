@@ -56,9 +56,9 @@ TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu
   const WorkDir work("menu1");
   work.Write("DANJO.DAT", "2\r\n");  // KM2 takes the sex from it after the hand-over
   const RunResult run = RunMenu1(work, 2,
-                                 {"abc", "ゆか",  // refused, then the reading
-                                  "2", "1",      // 由花 in detail, registered
-                                  "2", "1",      // again: refused as a duplicate
+                                 {"abc", "ゆか",    // refused, then the reading
+                                  "2", "1",         // 由花 in detail, registered
+                                  "2", "1",         // again: refused as a duplicate
                                   "700", "5", "1",  // the others; 優花 registered
                                   "900"});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
@@ -68,25 +68,33 @@ TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu
   const scenario::ScreenShot* list = run.Find(kListQuestion);
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->Contains("「ユカ」と読む女の子の名前の書き方です。"));
-  EXPECT_TRUE(list->HasRow("(   1) 由瓜    5  6          19     10      9     11  字の組合せ   (◎◎◎◎)"));
-  EXPECT_TRUE(list->HasRow("(   2) 由花    5  7          20     10     10     12  名前例 女    (○◎○○)"));
-  EXPECT_TRUE(list->HasRow("(   3) 由我    5  7          20     10     10     12  字の組合せ   (○◎○○)"));
-  EXPECT_TRUE(list->HasRow("(   4) 由伽    5  7          20     10     10     12  字の組合せ   (○◎○○)"));
+  EXPECT_TRUE(
+      list->HasRow("(   1) 由瓜    5  6          19     10      9     11  字の組合せ   (◎◎◎◎)"));
+  EXPECT_TRUE(
+      list->HasRow("(   2) 由花    5  7          20     10     10     12  名前例 女    (○◎○○)"));
+  EXPECT_TRUE(
+      list->HasRow("(   3) 由我    5  7          20     10     10     12  字の組合せ   (○◎○○)"));
+  EXPECT_TRUE(
+      list->HasRow("(   4) 由伽    5  7          20     10     10     12  字の組合せ   (○◎○○)"));
   EXPECT_TRUE(list->Contains("このほかに、◎か○でない和のある書き方が 7 通りあります。"));
 
   const scenario::ScreenShot* detail = run.Find("と読む書き方の 2 番目です。");
   ASSERT_NE(detail, nullptr);
   EXPECT_TRUE(detail->Contains("名前の例にある女の子の名前です。"));
-  EXPECT_TRUE(detail->HasRow("(  2)   山田    由花     5    7           20     10     10     12   (○◎○○)"));
+  EXPECT_TRUE(
+      detail->HasRow("(  2)   山田    由花     5    7           20     10     10     12   (○◎○○)"));
   EXPECT_TRUE(detail->Contains("【由】　 5  　 ﾕ  ﾖｼ"));
   EXPECT_TRUE(detail->Contains("  ＜備考＞<常用漢字>"));
-  EXPECT_TRUE(detail->Joined().find("この名前を山田家の女の子の名前の候補にしますか？") != std::string::npos);
+  EXPECT_TRUE(detail->Joined().find("この名前を山田家の女の子の名前の候補にしますか？") !=
+              std::string::npos);
 
   // The others follow the good ones, real names first.
   const scenario::ScreenShot* all = run.Find("一覧の後ろに示しています。");
   ASSERT_NE(all, nullptr);
-  EXPECT_TRUE(all->HasRow("(   5) 優花   17  7          32     22     10     24  名前例 女    (　　○　)"));
-  EXPECT_TRUE(all->HasRow("(   6) 由佳    5  8          21     10     11     13  名前例 男女  (　◎　　)"));
+  EXPECT_TRUE(
+      all->HasRow("(   5) 優花   17  7          32     22     10     24  名前例 女    (　　○　)"));
+  EXPECT_TRUE(
+      all->HasRow("(   6) 由佳    5  8          21     10     11     13  名前例 男女  (　◎　　)"));
   const scenario::ScreenShot* other = run.Find("と読む書き方の 5 番目です。");
   ASSERT_NE(other, nullptr);
   EXPECT_TRUE(other->Contains("（この字は辞書「副テスト辞書」の字です。）"));
@@ -118,7 +126,7 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
                                  {"ユカ", "700", "",  // the list and its others; another reading
                                   "ぬ",               // nothing for it
                                   "ﾅﾅ", "700", "1", "1", "",  // 菜々 composed, registered
-                                  ""});               // empty: back to the main menu
+                                  ""});                       // empty: back to the main menu
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const scenario::ScreenShot* list = run.Find(kListQuestion);
   ASSERT_NE(list, nullptr);
@@ -131,12 +139,16 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
   EXPECT_TRUE(others->Contains("夕花    3  7"));
   EXPECT_TRUE(others->Contains("名前例 男 "));
   EXPECT_FALSE(others->Contains("優花"));
-  EXPECT_TRUE(Shown(run, "「ヌ」と読む名前の書き方は、名前の例にも辞書の字の組み合わせにも見つかりませんでした。"));
+  EXPECT_TRUE(Shown(
+      run,
+      "「ヌ」と読む名前の書き方は、名前の例にも辞書の字の組み合わせにも見つかりませんでした。"));
 
-  const scenario::ScreenShot* nana = run.Find("と読む書き方の 1 番目です。", run.IndexOf("「ナナ」と読む"));
+  const scenario::ScreenShot* nana =
+      run.Find("と読む書き方の 1 番目です。", run.IndexOf("「ナナ」と読む"));
   ASSERT_NE(nana, nullptr);
   EXPECT_TRUE(nana->Contains("菜々    11   11"));
-  EXPECT_TRUE(nana->Contains("【々】　 11  　（前の字「菜」の繰り返しで、画数はその字と同じに数えます。）"));
+  EXPECT_TRUE(nana->Contains(
+      "【々】　 11  　（前の字「菜」の繰り返しで、画数はその字と同じに数えます。）"));
   EXPECT_EQ(run.screens.back().program, "KM2");
 
   const CandidateTable table = InWork(work, [] { return ReadCandidates(1); });
@@ -182,9 +194,9 @@ TEST(Menu1Test, AWritingTypedIsRatedAsMenu2RatesTheSameStrokes) {
     ASSERT_FALSE(menu1.empty()) << c.row;
 
     work.Write("SIJI.DAT", "2\r\n");
-    const RunResult km2 = RunProgram(work, "KM2", {"山田", "2", "1"},
-                                     Lines({"", "2", "1", std::to_string(c.strokes[0]),
-                                            std::to_string(c.strokes[1])}));
+    const RunResult km2 = RunProgram(
+        work, "KM2", {"山田", "2", "1"},
+        Lines({"", "2", "1", std::to_string(c.strokes[0]), std::to_string(c.strokes[1])}));
     const scenario::ScreenShot* list = km2.Find("画数の組み合わせは以上です。");
     // The family's strokes, then the given strokes in their columns of five.
     auto column = [](int n) { return std::string(n < 10 ? 4 : 3, ' ') + std::to_string(n); };
@@ -194,7 +206,8 @@ TEST(Menu1Test, AWritingTypedIsRatedAsMenu2RatesTheSameStrokes) {
 
     const CandidateTable table = InWork(work, [] { return ReadCandidates(1); });
     ASSERT_EQ(table.candidates.size(), 1u) << c.row;
-    EXPECT_EQ(table.candidates[0].StrokeCounts(1), (std::array<int, 3>{c.strokes[0], c.strokes[1], 0}));
+    EXPECT_EQ(table.candidates[0].StrokeCounts(1),
+              (std::array<int, 3>{c.strokes[0], c.strokes[1], 0}));
   }
 }
 

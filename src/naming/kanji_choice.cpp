@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "candidates/statistics.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/note_field.h"
 #include "naming/combination_list.h"
 #include "naming/menu2.h"
 #include "naming/names.h"
-#include "candidates/statistics.h"
 
 namespace km {
 

@@ -88,7 +88,8 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
       if (strokes < 1 || strokes > kMaxStrokeCount || entry.kanji.empty()) continue;
       const int id = static_cast<int>(c.kanji_.size());
       if (!c.ids_.emplace(entry.kanji, id).second) continue;
-      c.kanji_.push_back({entry, dictionaries[d].first, d == 0, strokes, names.UseCount(entry.kanji)});
+      c.kanji_.push_back(
+          {entry, dictionaries[d].first, d == 0, strokes, names.UseCount(entry.kanji)});
       if (d != 0) continue;
       for (const std::string& reading : KanjiReadings(entry)) {
         std::vector<int>& ids = c.byReading_[reading];

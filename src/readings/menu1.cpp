@@ -112,8 +112,9 @@ class Menu1 {
       }
       WritingList list = GatherWritings(answer.reading, s_.sex, catalogue_, names_, rater_);
       if (list.goodCount + list.otherCount == 0) {
-        notice = "「" + ToFullWidthKatakana(answer.reading) +
-                 "」と読む名前の書き方は、名前の例にも辞書の字の組み合わせにも見つかりませんでした。";
+        notice =
+            "「" + ToFullWidthKatakana(answer.reading) +
+            "」と読む名前の書き方は、名前の例にも辞書の字の組み合わせにも見つかりませんでした。";
         continue;
       }
       if (!WorkOnReading(answer.reading, std::move(list))) return;
@@ -148,7 +149,8 @@ class Menu1 {
     console_.PrintLine("です。");
     console_.PrintLine();
     console_.SetColour(p_.Normal());
-    console_.PrintLine("読みに合う書き方を、名前の例と辞書の字の読みから集め、４つの和で判断します。");
+    console_.PrintLine(
+        "読みに合う書き方を、名前の例と辞書の字の読みから集め、４つの和で判断します。");
     console_.PrintLine("「々」は前の字の繰り返しで、画数は繰り返す字と同じに数えます。");
     console_.PrintLine("（「々」を３画と数える流派もあります。）");
     console_.PrintLine("字の組み合わせで同じ字が続くときは、２字目を「々」で書きます（菜々）。");
@@ -278,7 +280,8 @@ class Menu1 {
       console_.SetColour(p_.Question());
       console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
       console_.SetColour(p_.Normal());
-      console_.PrintLine("画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。");
+      console_.PrintLine(
+          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。");
       console_.PrintLine("700を打ってリターンすると一覧の残りを省略します。");
       const double answer = console_.AskNumber(kEndPrompt);
       if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
@@ -342,12 +345,11 @@ class Menu1 {
       console_.PrintNumber(number);
       console_.PrintText("番目です。");
       if (w.real) {
-        console_.PrintLine(w.sex == NameSex::kEither ? "男の子にも女の子にも使われる名前です。"
-                                                     : "名前の例にある" +
-                                                           std::string(w.sex == NameSex::kBoy
-                                                                           ? "男の子"
-                                                                           : "女の子") +
-                                                           "の名前です。");
+        console_.PrintLine(w.sex == NameSex::kEither
+                               ? "男の子にも女の子にも使われる名前です。"
+                               : "名前の例にある" +
+                                     std::string(w.sex == NameSex::kBoy ? "男の子" : "女の子") +
+                                     "の名前です。");
       } else {
         console_.PrintLine("辞書の字の読みを組み合わせた書き方です。");
       }
@@ -395,7 +397,8 @@ class Menu1 {
     console_.PrintText("この名前を" + s_.FamilyText() + "家の" + s_.ChildWord() +
                        "の名前の候補にしますか？");
     console_.SetColour(p_.Intro());
-    console_.PrintText("するなら１を打ってリターン、しないなら何も打たないでリターンしてください。");
+    console_.PrintText(
+        "するなら１を打ってリターン、しないなら何も打たないでリターンしてください。");
     const double answer = console_.AskNumber(kEndPrompt);
     if (answer == 900) return false;
     if (answer == 1) {

@@ -38,7 +38,8 @@ long long NumberItem(QuotedReader& reader, const std::string& item, const char* 
   if (item.empty()) reader.Fail(std::string(what) + "がありません。");
   long long n = 0;
   for (char c : item) {
-    if (c < '0' || c > '9' || n > 100000000) reader.Fail(std::string(what) + "が数ではありません: " + item);
+    if (c < '0' || c > '9' || n > 100000000)
+      reader.Fail(std::string(what) + "が数ではありません: " + item);
     n = n * 10 + (c - '0');
   }
   return n;
@@ -52,9 +53,7 @@ bool IsNameCharacter(std::string_view utf8Char) {
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
-NamesFile NamesFile::Load(const std::string& path) {
-  return FromBytes(path, ReadFileBytes(path));
-}
+NamesFile NamesFile::Load(const std::string& path) { return FromBytes(path, ReadFileBytes(path)); }
 
 NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
   QuotedReader reader = QuotedReader::FromBytes(name, std::move(sjisBytes));
@@ -87,7 +86,8 @@ NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
       reader.Fail("読みの行は読みと、書き方と性別の組です。");
     }
     const std::optional<std::string> reading = ToHalfWidthKatakana(items[0]);
-    if (!reading || *reading != items[0]) reader.Fail("読みが半角カタカナではありません: " + items[0]);
+    if (!reading || *reading != items[0])
+      reader.Fail("読みが半角カタカナではありません: " + items[0]);
     std::vector<RealName> names;
     for (std::size_t k = 1; k < items.size(); k += 2) {
       if (!IsWriting(items[k])) reader.Fail("名前の書き方ではありません: " + items[k]);

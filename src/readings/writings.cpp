@@ -254,7 +254,8 @@ class Gathering {
         const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
         if (pattern != 0 && (bestPattern == 0 || pattern < bestPattern)) bestPattern = pattern;
       }
-      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, best, found_))) return false;
+      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, best, found_)))
+        return false;
       for (int g = 1; g <= kMaxStrokes; ++g) {
         if (lastByStrokes[g] == 0) continue;
         const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
@@ -276,8 +277,7 @@ class Gathering {
         }
         continue;
       }
-      if (parts == 2 && earlier1.empty() && !mayBeReal &&
-          countedOnly(2, c1.strokes, 0, c1.use)) {
+      if (parts == 2 && earlier1.empty() && !mayBeReal && countedOnly(2, c1.strokes, 0, c1.use)) {
         continue;
       }
       for (const Part& c2 : part[1]) {
@@ -302,7 +302,8 @@ class Gathering {
         for (const Part& c3 : part[2]) {
           const int k3 = c3.id;
           bool made = false;
-          for (std::size_t e : earlier2) made = made || splits[e].member[2][static_cast<std::size_t>(k3)];
+          for (std::size_t e : earlier2)
+            made = made || splits[e].member[2][static_cast<std::size_t>(k3)];
           if (made) continue;
           const int id3 = k3 == k2 ? kRepeatId : k3;
           OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes},
@@ -312,8 +313,8 @@ class Gathering {
     }
   }
 
-  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes,
-                     int commonness, bool mayBeReal) {
+  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes, int commonness,
+                     bool mayBeReal) {
     const uint64_t packed = Pack(n, a, b, c);
     if (mayBeReal && seen_.count(packed) != 0) return;
     Offer(n, packed, strokes, commonness, false, NameSex::kEither);
@@ -333,7 +334,8 @@ class Gathering {
       ids[i] = static_cast<int>((f.writing >> (40 - 20 * i)) & 0xFFFFF) - 3;
     }
     std::vector<std::string> chars;
-    for (int i = 0; i < n; ++i) chars.push_back(ids[i] == kRepeatId ? kRepeatMark : catalogue_.At(ids[i]).entry.kanji);
+    for (int i = 0; i < n; ++i)
+      chars.push_back(ids[i] == kRepeatId ? kRepeatMark : catalogue_.At(ids[i]).entry.kanji);
     Writing w = RateWriting(chars, ids, {}, catalogue_, rater_);
     w.real = f.real;
     w.sex = f.sex;
@@ -343,8 +345,8 @@ class Gathering {
   const KanjiCatalogue& catalogue_;
   const NamesFile& names_;
   const WritingRater& rater_;
-  std::unordered_set<uint64_t> seen_;  // the real names taken
-  std::unordered_set<int> realFirst_;  // their first kanji
+  std::unordered_set<uint64_t> seen_;        // the real names taken
+  std::unordered_set<int> realFirst_;        // their first kanji
   std::unordered_set<uint64_t> realStarts_;  // the first two of those of three characters
   FirstRows good_;
   FirstRows others_;
@@ -357,8 +359,10 @@ WritingRater::WritingRater(const ConditionTable& table, const Settings& settings
     : table_(table), settings_(settings) {
   for (int g1 = 1; g1 <= kMaxStrokes; ++g1) {
     one_[g1] = RatedPattern(table, SumsOf(1, {g1, 0, 0}));
-    for (int g2 = 1; g2 <= kMaxStrokes; ++g2) two_[g1][g2] = RatedPattern(table, SumsOf(2, {g1, g2, 0}));
-    for (int t = 2; t <= 2 * kMaxStrokes; ++t) three_[g1][t] = RatedPattern(table, SumsOf(3, {g1, t, 0}));
+    for (int g2 = 1; g2 <= kMaxStrokes; ++g2)
+      two_[g1][g2] = RatedPattern(table, SumsOf(2, {g1, g2, 0}));
+    for (int t = 2; t <= 2 * kMaxStrokes; ++t)
+      three_[g1][t] = RatedPattern(table, SumsOf(3, {g1, t, 0}));
   }
 }
 

@@ -22,15 +22,15 @@ inline constexpr int kRepeatId = -2;
 inline constexpr int kUnknownId = -1;
 
 struct Writing {
-  int length = 0;                             // 1..3 characters
-  std::array<std::string, 3> kanji;           // the characters; empty beyond the length
+  int length = 0;                    // 1..3 characters
+  std::array<std::string, 3> kanji;  // the characters; empty beyond the length
   std::array<int, 3> ids{kUnknownId, kUnknownId, kUnknownId};  // catalogue ids, kRepeatId
-  std::array<int, 3> strokes{};               // under the stroke kind in use; 0 beyond
+  std::array<int, 3> strokes{};  // under the stroke kind in use; 0 beyond
   Sums sums{};
-  int pattern = 0;       // 1..16 when all four sums are ◎ or ○, otherwise 0
-  bool real = false;     // a given name of the names file
+  int pattern = 0;                 // 1..16 when all four sums are ◎ or ○, otherwise 0
+  bool real = false;               // a given name of the names file
   NameSex sex = NameSex::kEither;  // for a real name: whom it is used for
-  int commonness = 0;    // the smallest use count among its characters
+  int commonness = 0;              // the smallest use count among its characters
 
   std::string Text() const { return kanji[0] + kanji[1] + kanji[2]; }
 };

@@ -54,34 +54,22 @@ ConditionTable FixtureTable() {
 }
 
 const std::vector<KanjiEntry> kInUse = {
-    Entry("由", 5, {"ﾕ", "ﾖｼ"}),
-    Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
-    Entry("花", 7, {"ｶ", "ﾊﾅ"}),
-    Entry("伽", 7, {"ｶﾞ"}),
-    Entry("我", 7, {"ｶﾞ", "ﾜﾚ"}),
-    Entry("夕", 3, {"ｾｷ"}, ">他の名のり：ﾕ ﾕｳﾍﾞ"),
-    Entry("佳", 8, {"ｶ", "ｹｲ"}),
-    Entry("春", 9, {"ｼｭﾝ", "ﾊﾙ"}),
-    Entry("菜", 11, {"ｻｲ", "ﾅ"}),
-    Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
-    Entry("成", 6, {"ｾｲ", "ﾅﾙ"}),
-    Entry("乃", 2, {"ﾉ"}),
-    Entry("明", 8, {"ｱ", "ｱｷ"}),
-    Entry("良", 7, {"ｷﾗ", "ﾗ"}),
+    Entry("由", 5, {"ﾕ", "ﾖｼ"}),  Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
+    Entry("花", 7, {"ｶ", "ﾊﾅ"}),  Entry("伽", 7, {"ｶﾞ"}),
+    Entry("我", 7, {"ｶﾞ", "ﾜﾚ"}), Entry("夕", 3, {"ｾｷ"}, ">他の名のり：ﾕ ﾕｳﾍﾞ"),
+    Entry("佳", 8, {"ｶ", "ｹｲ"}),  Entry("春", 9, {"ｼｭﾝ", "ﾊﾙ"}),
+    Entry("菜", 11, {"ｻｲ", "ﾅ"}), Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
+    Entry("成", 6, {"ｾｲ", "ﾅﾙ"}), Entry("乃", 2, {"ﾉ"}),
+    Entry("明", 8, {"ｱ", "ｱｷ"}),  Entry("良", 7, {"ｷﾗ", "ﾗ"}),
 };
 const std::vector<KanjiEntry> kOther = {Entry("由", 9, {"ﾕｳ"}), Entry("優", 17, {"ﾕｳ", "ﾕ"})};
 
 const std::vector<std::string> kNames = {
-    "\"NAMAE\",6,3",
-    "\"由\",500",
-    "\"花\",300",
-    "\"優\",200",
-    "\"佳\",100",
-    "\"我\",50",
-    "\"伽\",5",
-    "\"ﾕｶ\",\"由花\",2,\"優花\",2,\"夕花\",1,\"由佳\",0,\"結花\",2",
-    "\"ﾅﾅ\",\"菜々\",2",
-    "\"ﾕｳ\",\"優\",0",
+    "\"NAMAE\",6,3",     "\"由\",500",
+    "\"花\",300",        "\"優\",200",
+    "\"佳\",100",        "\"我\",50",
+    "\"伽\",5",          "\"ﾕｶ\",\"由花\",2,\"優花\",2,\"夕花\",1,\"由佳\",0,\"結花\",2",
+    "\"ﾅﾅ\",\"菜々\",2", "\"ﾕｳ\",\"優\",0",
 };
 
 class WritingsTest : public ::testing::Test {
@@ -131,8 +119,9 @@ TEST_F(WritingsTest, ComposesTheReadingFromOneToThreeKanjiReadingsWithTheSoundCh
       {"ｲｯｾｲ", {"一成"}},
       {"ﾋﾄｯ", {}},
       // Name readings of the note count; three parts.
-      {"ﾕｶﾉ", {"由瓜乃", "由伽乃", "由我乃", "由花乃", "由佳乃", "夕瓜乃", "夕伽乃", "夕我乃",
-               "夕花乃", "夕佳乃"}},
+      {"ﾕｶﾉ",
+       {"由瓜乃", "由伽乃", "由我乃", "由花乃", "由佳乃", "夕瓜乃", "夕伽乃", "夕我乃", "夕花乃",
+        "夕佳乃"}},
       // The same kanji twice is written with 々; the real name comes once.
       {"ﾅﾅ", {"菜々:2"}},
       // 明良 is read ｱ+ｷﾗ and ｱｷ+ﾗ: it comes once.
@@ -180,9 +169,8 @@ TEST_F(WritingsTest, OrdersByPatternThenRealNamesThenCommonness) {
 }
 
 TEST_F(WritingsTest, TheGoodWritingsAreThoseWhoseStrokesMenu2sSearchFinds) {
-  const SearchResult search =
-      SearchGoodCombinations(table_, settings_.familyStrokes, settings_.familyLength, 2,
-                             settings_.conditions, nullptr);
+  const SearchResult search = SearchGoodCombinations(
+      table_, settings_.familyStrokes, settings_.familyLength, 2, settings_.conditions, nullptr);
   const std::set<Combination> found(search.combinations.begin(), search.combinations.end());
   for (const char* reading : {"ﾕｶ", "ﾊﾙｶ", "ｲｯｾｲ", "ﾅﾅ"}) {
     const WritingList list = Gather(reading);
@@ -207,7 +195,8 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
     names.push_back("\"" + kanji + "\"," + std::to_string((i * 37) % 61));
   }
   const NamesFile file = NamesFile::FromBytes("NAMAE.DAT", EncodeLines(names));
-  const KanjiCatalogue catalogue = KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file);
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file);
   ConditionTable table;
   std::vector<int> all;
   for (int n = 1; n <= 40; ++n) all.push_back(n);
@@ -240,16 +229,19 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
   for (int a = 0; a < 30; ++a) {
     for (int b = 0; b < 30; ++b) {
       for (int c = 30; c < 60; ++c) {
-        order3.emplace_back(-std::min({use(a), b == a ? 0 : use(b), use(c)}), (a * 30 + b) * 30 + c - 30);
+        order3.emplace_back(-std::min({use(a), b == a ? 0 : use(b), use(c)}),
+                            (a * 30 + b) * 30 + c - 30);
       }
     }
   }
   std::sort(order3.begin(), order3.end());
   ASSERT_EQ(three.good.size(), 676u);
   for (std::size_t i = 0; i < three.good.size(); ++i) {
-    const int a = order3[i].second / 900, b = order3[i].second / 30 % 30, c = 30 + order3[i].second % 30;
-    EXPECT_EQ(three.good[i].Text(),
-              dictionary[a].kanji + (b == a ? std::string("々") : dictionary[b].kanji) + dictionary[c].kanji)
+    const int a = order3[i].second / 900, b = order3[i].second / 30 % 30,
+              c = 30 + order3[i].second % 30;
+    EXPECT_EQ(three.good[i].Text(), dictionary[a].kanji +
+                                        (b == a ? std::string("々") : dictionary[b].kanji) +
+                                        dictionary[c].kanji)
         << i;
   }
 }
