@@ -59,7 +59,8 @@ void CopyFileAtomic(const std::string& from, const std::string& to);
 // texts in double quotes, numbers as decimal text, items separated by commas.
 class QuotedLine {
  public:
-  QuotedLine& Text(std::string_view utf8);  // throws EncodeError for a double quote
+  // Throws EncodeError for a double quote, a line end or Ctrl-Z, which no reader gives back.
+  QuotedLine& Text(std::string_view utf8);
   QuotedLine& Number(long long n);
   const std::string& str() const { return line_; }  // UTF-8, without line end
 
