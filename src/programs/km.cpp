@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "candidates/candidate_table.h"
 #include "console/codec.h"
 #include "console/files.h"
-#include "candidates/candidate_table.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
 #include "evaluation/condition_table.h"
@@ -193,11 +193,14 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
     const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
     if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
   }
-  if (!FileExists("DANJO.DAT") || LoadSex() != work.sex) SaveSex(work.sex);
+  // Compared as bytes: a DANJO.DAT that does not read as a number is written anew.
+  const std::string sexBytes = EncodeLines({QuotedLine().Number(work.sex).str()});
+  if (!FileExists("DANJO.DAT") || ReadFileBytes("DANJO.DAT") != sexBytes) SaveSex(work.sex);
   if (!TestTableComplete()) RefillTestTable();
 
   Settings settings;
-  for (std::size_t i = 0; i < work.familyName.size(); ++i) settings.familyName[i] = work.familyName[i];
+  for (std::size_t i = 0; i < work.familyName.size(); ++i)
+    settings.familyName[i] = work.familyName[i];
   settings.familyLength = static_cast<int>(work.familyName.size());
   settings.sex = work.sex;
   console.ClearWindow();
@@ -222,8 +225,8 @@ std::optional<LastWork> LastOpening(Console& console, const Palette& p) {
 
 bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
   console.SetColour(p.Question());
-  console.PrintLine("前回の続き（" + last.FamilyText() + "家・" + (last.sex == 1 ? "男の子" : "女の子") +
-                    "）で始めますか。");
+  console.PrintLine("前回の続き（" + last.FamilyText() + "家・" +
+                    (last.sex == 1 ? "男の子" : "女の子") + "）で始めますか。");
   const double answer = console.AskNumber(
       "続きで始めるなら１を打って、新しく始めるなら何も打たないでリターンして下さい。");
   console.SetColour(p.Normal());
@@ -267,8 +270,8 @@ int OpenWork(Console& console) {
     for (std::size_t k = 0; k < 4; ++k) {
       std::optional<int> proposal;
       if (known && (*known)[k] > 0) proposal = (*known)[k];
-      work.strokes[i][k] = AskStroke(console, p, display.displaySpeed, work.familyName[i],
-                                     kinds[k], proposal);
+      work.strokes[i][k] =
+          AskStroke(console, p, display.displaySpeed, work.familyName[i], kinds[k], proposal);
     }
   }
   WriteLastWork(work);
