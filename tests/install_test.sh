@@ -45,7 +45,10 @@ grep -qF '佐藤家の女の子ベビー　ナヅケミール選択メニュー'
 # a delivered file the user has removed is not put back behind the user's back.
 printf 'mine\r\n' >"$work/名候補女.DAT"
 rm "$work/副辞書２.DAT"
+first_answers=$answers
+answers=$'1\n8\n'  # the work opened last time is continued, then item 8
 out=$(run "$home" "") || fail "second start ended with status $?: $out"
+answers=$first_answers
 [ "$(cat "$work/名候補女.DAT")" = $'mine\r' ] || fail "the user's candidate table was overwritten"
 [ ! -e "$work/副辞書２.DAT" ] || fail "a file was put into the existing work folder"
 grep -qF "を作りました" <<<"$out" && fail "the existing folder was made again: $out"

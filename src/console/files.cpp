@@ -211,6 +211,9 @@ QuotedLine& QuotedLine::Text(std::string_view utf8) {
   if (utf8.find_first_of("\r\n") != std::string_view::npos) {
     throw EncodeError("テキストに改行は使えません: " + SanitizeUtf8(utf8));
   }
+  if (utf8.find('\x1A') != std::string_view::npos) {  // a reader ends the file there
+    throw EncodeError("テキストに Ctrl-Z は使えません: " + SanitizeUtf8(utf8));
+  }
   if (!items_.empty()) line_ += ',';
   line_ += '"';
   line_ += utf8;
@@ -405,6 +408,9 @@ std::string QuotedReader::NextItem(bool skipBlankLines, bool* endOfLine) {
     std::size_t last = end;
     while (last > pos_ && IsBlank(bytes_[last - 1])) --last;  // trimmed, as INPUT# does
     raw = bytes_.substr(pos_, last - pos_);
+    // No writer can give such an item back: a file holding one is refused when read,
+    // not when its text is written somewhere else.
+    if (raw.find('"') != std::string::npos) Fail("項目の途中に \" があります。");
     pos_ = end;
   }
   itemEnd_ = pos_;

@@ -65,7 +65,8 @@ class QuotedLine {
     long long value = 0;
   };
 
-  QuotedLine& Text(std::string_view utf8);  // throws EncodeError for a double quote
+  // Throws EncodeError for a double quote, a line end or Ctrl-Z, which no reader gives back.
+  QuotedLine& Text(std::string_view utf8);
   QuotedLine& Number(long long n);
   const std::string& str() const { return line_; }  // UTF-8, without line end
   const std::vector<Item>& items() const { return items_; }
