@@ -84,7 +84,7 @@ NOT_TRADITIONAL = {
     ("一", "弌"), ("二", "弍"), ("育", "毓"), ("曳", "曵"), ("怪", "恠"), ("嘩", "譁"),
     ("粥", "鬻"), ("雁", "鴈"), ("奇", "竒"), ("京", "亰"), ("鼓", "皷"), ("財", "戝"),
     ("場", "塲"), ("飾", "餝"), ("唇", "脣"), ("酢", "醋"), ("垂", "埀"), ("善", "譱"),
-    ("疎", "踈"), ("窓", "窗"), ("竪", "豎"), ("稚", "穉"), ("腸", "膓"), ("勅", "敕"),
+    ("疎", "踈"), ("窓", "窗"), ("竪", "豎"), ("稚", "穉"), ("腸", "膓"),
     ("纏", "纒"), ("兎", "菟"), ("刀", "釖"), ("妊", "姙"), ("梅", "楳"), ("函", "凾"),
     ("罰", "罸"), ("氷", "冰"), ("彬", "斌"), ("蓑", "簑"), ("蒙", "曚"), ("踊", "踴"),
     ("溜", "澑"), ("瑠", "璢"), ("朗", "朖"), ("苺", "莓"), ("島", "嶋"), ("杯", "盃"),
@@ -93,8 +93,12 @@ NOT_TRADITIONAL = {
     ("埼", "碕"), ("崎", "碕"), ("埼", "嵜"), ("崎", "嵜"), ("婿", "聟"), ("秋", "穐"),
     ("秋", "龝"), ("燿", "耀"), ("耀", "燿"), ("栖", "棲"), ("棲", "栖"),
 }
-# Traditional forms that the rule would not find.
-TRADITIONAL_OVERRIDE = {"体": "體", "鉄": "鐵", "駆": "驅", "兎": "兔", "鉱": "鑛", "写": "寫"}
+# Traditional forms that the rule would not find: the first six by the team; the others
+# are the traditional forms the 常用漢字表 gives in brackets that KANJIDIC2 does not link
+# (or links as a mere variant).
+TRADITIONAL_OVERRIDE = {"体": "體", "鉄": "鐵", "駆": "驅", "兎": "兔", "鉱": "鑛", "写": "寫",
+                        "研": "硏", "勅": "敕", "郷": "鄕", "瓶": "甁", "併": "倂", "麺": "麵",
+                        "概": "槪", "戻": "戾", "届": "屆"}
 # Linked 人名用漢字 that are separate characters, not a new and an old form.
 DISTINCT_CHARACTERS = {frozenset("燿耀"), frozenset("栖棲")}
 # Old forms of linked 人名用漢字 pairs whose two forms have the same stroke count.
@@ -141,6 +145,11 @@ def radical_strokes(number):
         if number >= first:
             strokes = i + 1
     return strokes
+
+
+def radical_name(number):
+    """The character of Kangxi radical 1..214 (85 -> 水)."""
+    return unicodedata.normalize("NFKC", chr(0x2F00 + number - 1))
 
 
 def parse_radical_strokes(value):
@@ -567,12 +576,20 @@ class Report:
         return len(self.sections.get(section, []))
 
 
+SECTION_COUNT = ("Kinds 1 and 4: KANJIDIC2 and the Japanese (Adobe-Japan1) glyph count a kanji "
+                 "or an old form differently (the count used after the colon)")
+SECTION_RADICAL = ("Radical: kRSUnicode or kRSKangXi names another radical than the Japanese "
+                   "(Adobe-Japan1) glyph, the Japanese radical is used")
+SECTION_NO_GLYPH = "No Japanese (Adobe-Japan1) glyph: the KANJIDIC2 count is used"
+
+
 class Builder:
     def __init__(self, kanji, unihan, report):
         self.kd = kanji
         self.uh = unihan
         self.report = report
         self.graded = {c: k for c, k in kanji.items() if k.grade}
+        self._printed = {}       # character -> (printed count, radical extra) or None
         self.legal_old = {}      # new form -> list of legal old forms
         self.old_member = {}     # old form (人名用漢字) -> its new form
         self._link_old_forms()
@@ -650,46 +667,98 @@ class Builder:
         return None
 
     # -- stroke counts -------------------------------------------------------
+    #
+    # Kinds 1 and 4 count a character as printed in Japan: the Adobe-Japan1 glyph of the
+    # character (Unihan kRSAdobe_Japan1_6: radical, strokes of the radical as written,
+    # residual strokes), cross-checked with KANJIDIC2 and Unihan kTotalStrokes.  Kinds 3
+    # and 2 add to kinds 1 and 4 the strokes the radical lacks as written against its
+    # full character (氵 3 against 水 4: one more; 艹 3 against 艸 6: three more).
 
-    def ordinary_count(self, ch):
-        k = self.kd.get(ch)
-        if k is not None:
-            return k.strokes[0]
+    def japanese_glyph(self, ch):
+        """(radical, strokes of the radical as written, residual) of the Japanese glyph,
+        or None.  Of several readings of the glyph the one whose radical KANJIDIC2, then
+        kRSUnicode, then kRSKangXi names."""
         u = self.uh.get(ch)
-        if u and u.total:
-            self.report.add("Ordinary count of an old form taken from Unihan kTotalStrokes "
-                            "(not in KANJIDIC2)", "%s %s" % (ch, u.total.split()[0]))
-            return int(u.total.split()[0])
-        return None
-
-    def full_radical_count(self, ch, _nested=False):
-        """Strokes with the radical counted as its full original character."""
-        u = self.uh.get(ch)
-        values = parse_radical_strokes(u.rs_unicode) if u and u.rs_unicode else []
-        if not values:
-            nfc = unicodedata.normalize("NFC", ch)
-            if nfc != ch and not _nested:
-                base = self.full_radical_count(nfc, True)
-                if base is not None and ch in self.kd and nfc in self.kd:
-                    value = base + self.kd[ch].strokes[0] - self.kd[nfc].strokes[0]
-                    self.report.add("No kRSUnicode: count from the unified form "
-                                    "plus the stroke difference", "%s %d" % (ch, value))
-                    return value
+        glyphs = parse_adobe(u.adobe) if u else []
+        if not glyphs:
             return None
-        chosen = values[0]
+        wanted = []
         k = self.kd.get(ch)
         if k is not None and k.radical is not None:
-            matching = [v for v in values if v[0] == k.radical]
-            if matching:
-                chosen = matching[0]
-            else:
-                self.report.add("KANJIDIC2 radical not among the kRSUnicode values "
-                                "(first kRSUnicode value used)",
-                                "%s KANJIDIC2 %d, kRSUnicode %s" % (ch, k.radical, u.rs_unicode))
-        if chosen[2]:
-            self.report.add("kRSUnicode names a simplified radical (counted as the "
-                            "full radical)", "%s %s" % (ch, u.rs_unicode))
-        return radical_strokes(chosen[0]) + chosen[1]
+            wanted.append(k.radical)
+        wanted += [r for r, _, _ in parse_radical_strokes(u.rs_unicode)] if u.rs_unicode else []
+        wanted += [r for r, _, _ in parse_radical_strokes(u.rs_kangxi)] if u.rs_kangxi else []
+        for radical in wanted:
+            for g in glyphs:
+                if g[0] == radical:
+                    return g
+        return glyphs[0]
+
+    def radical_check(self, ch, glyph):
+        """Lists a character whose radical differs between the sources."""
+        u = self.uh.get(ch)
+        uni = [r for r, _, _ in parse_radical_strokes(u.rs_unicode)] if u.rs_unicode else []
+        kangxi = [r for r, _, _ in parse_radical_strokes(u.rs_kangxi)] if u.rs_kangxi else []
+        if glyph[0] not in uni[:1] or (kangxi and glyph[0] not in kangxi[:1]):
+            self.report.add(SECTION_RADICAL,
+                            "%s kRSUnicode %s, kRSKangXi %s, Japanese %d (%s)"
+                            % (ch, u.rs_unicode or "-", u.rs_kangxi or "-", glyph[0],
+                               radical_name(glyph[0])))
+
+    def printed_count(self, ch):
+        """Strokes of the character as printed and the strokes its radical lacks as
+        written, or None when no source counts it.
+
+        The count is the one at least two of KANJIDIC2 (first count), Unihan
+        kTotalStrokes (first value) and the Japanese glyph agree on; where all three
+        differ, the Japanese count when KANJIDIC2 gives it as a further count, else the
+        KANJIDIC2 count.  Where KANJIDIC2 and the Japanese glyph differ, the case is
+        listed."""
+        if ch in self._printed:
+            return self._printed[ch]
+        glyph = self.japanese_glyph(ch)
+        k = self.kd.get(ch)
+        u = self.uh.get(ch)
+        kd_count = k.strokes[0] if k is not None else None
+        total = int(u.total.split()[0]) if u and u.total else None
+        if glyph is None:
+            count = kd_count if kd_count is not None else total
+            result = None if count is None else (count, self.radical_extra_by_shape(ch))
+            if result is not None:
+                self.report.add(SECTION_NO_GLYPH, "%s %d" % (ch, count))
+            self._printed[ch] = result
+            return result
+        self.radical_check(ch, glyph)
+        japanese = glyph[1] + glyph[2]
+        if kd_count is None:
+            count = japanese
+        elif kd_count == japanese:
+            count = japanese
+        elif total == japanese:
+            count = japanese
+        elif total == kd_count:
+            count = kd_count
+        elif japanese in k.strokes:
+            count = japanese
+        else:
+            count = kd_count
+        if kd_count != japanese and (kd_count is not None or total != japanese):
+            self.report.add(SECTION_COUNT, "%s KANJIDIC2 %s, kTotalStrokes %s, Japanese %d: %d"
+                            % (ch, " ".join(map(str, k.strokes)) if k else "-",
+                               u.total or "-", japanese, count))
+        result = (count, max(0, radical_strokes(glyph[0]) - glyph[1]))
+        self._printed[ch] = result
+        return result
+
+    def radical_extra_by_shape(self, ch):
+        """Without a Japanese glyph: the extra strokes of the kRSUnicode radical of the
+        unified twin or of the character, none when unknown."""
+        nfc = unicodedata.normalize("NFC", ch)
+        if nfc != ch:
+            glyph = self.japanese_glyph(nfc)
+            if glyph is not None:
+                return max(0, radical_strokes(glyph[0]) - glyph[1])
+        return 0
 
     # -- readings ------------------------------------------------------------
 
@@ -783,38 +852,19 @@ class Builder:
     def entry(self, k, popularity):
         ch = k.lit
         trad = self.traditional_form(ch)
-        k1 = k.strokes[0]
-        k3 = self.full_radical_count(ch)
-        if k3 is None:
-            k3 = k1
-            self.report.add("No radical data: kind 3 is the ordinary count", ch)
+        k1, extra = self.printed_count(ch)
+        k3 = k1 + extra
         if trad:
-            k4 = self.ordinary_count(trad)
-            k2 = self.full_radical_count(trad)
-            if k4 is None:
-                k4 = k1
-                self.report.add("No count of the traditional form: kind 4 is the ordinary "
-                                "count", "%s (%s)" % (ch, trad))
-            if k2 is None:
-                k2 = k3 + (k4 - k1)
-                self.report.add("No radical data of the traditional form: kind 2 is kind 3 "
-                                "plus the difference of kinds 4 and 1", "%s (%s) %d"
-                                % (ch, trad, k2))
+            counted = self.printed_count(trad)
+            if counted is None:
+                counted = (k1, extra)
+                self.report.add("No count of the traditional form: kinds 4 and 2 are kinds "
+                                "1 and 3", "%s (%s)" % (ch, trad))
+            k4, extra_old = counted
+            k2 = k4 + extra_old
         else:
             k4, k2 = k1, k3
         strokes = (k1, k2, k3, k4)
-        u = self.uh.get(ch)
-        if u and u.total and str(k1) not in u.total.split():
-            self.report.add("KANJIDIC2 count differs from Unihan kTotalStrokes "
-                            "(KANJIDIC2 used for kind 1; kinds 2 and 3 use the radical "
-                            "formula)", "%s %d/%s" % (ch, k1, u.total))
-        if k3 < k1 or k2 < k4:
-            # Counting the radical as its full character adds strokes; a smaller result
-            # comes from residual strokes counted on another shape.
-            strokes = (k1, max(k2, k4), max(k3, k1), k4)
-            self.report.add("Radical formula below the ordinary count: the ordinary count "
-                            "is used (kinds 1 2 3 4 after, formula values before)",
-                            "%s %s (%d %d)" % (ch, " ".join(map(str, strokes)), k2, k3))
         if not all(1 <= s <= MAX_STROKES for s in strokes):
             self.report.add("Left out: a stroke count outside 1..26",
                             "%s %s" % (ch, " ".join(map(str, strokes))))
@@ -1058,17 +1108,22 @@ def report_text(names, books, report, names_lines):
         "%s %d" % (m, statuses[m]) for m in (STATUS_JOYO, STATUS_JINMEI, STATUS_JOYO_OLD_JINMEI,
                                               STATUS_NEW_ONLY, STATUS_BOTH_JINMEI)), ""]
     lines += names_lines
-    lines += ["## Corrections made by the team to the variant data", "",
-              "Variants that are not the traditional form: " +
-              " ".join("%s→%s" % p for p in sorted(NOT_TRADITIONAL)), "",
-              "Traditional forms given by hand: " +
-              " ".join("%s→%s" % p for p in sorted(TRADITIONAL_OVERRIDE.items())), "",
-              "Linked 人名用漢字 kept apart: " +
-              " ".join("".join(sorted(p)) for p in sorted(DISTINCT_CHARACTERS, key=sorted)), "",
-              "Old forms of equal-stroke 人名用漢字 pairs given by hand: " +
-              " ".join(sorted(PAIR_OLD_FORMS)), "",
-              "Legal old forms added: " +
-              " ".join("%s→%s" % p for p in sorted(EXTRA_LEGAL_OLD.items())), ""]
+    lines += ["## Corrections made by the team to the variant data", ""]
+    corrections = [
+        ("Variants that are not the traditional form",
+         ["%s→%s" % p for p in sorted(NOT_TRADITIONAL)]),
+        ("Traditional forms given by hand (the 常用漢字表 forms that KANJIDIC2 does not "
+         "link, and a few by the team)",
+         ["%s→%s" % p for p in sorted(TRADITIONAL_OVERRIDE.items())]),
+        ("Linked 人名用漢字 kept apart",
+         ["".join(sorted(p)) for p in sorted(DISTINCT_CHARACTERS, key=sorted)]),
+        ("Old forms of equal-stroke 人名用漢字 pairs given by hand", sorted(PAIR_OLD_FORMS)),
+        ("Legal old forms added", ["%s→%s" % p for p in sorted(EXTRA_LEGAL_OLD.items())]),
+    ]
+    for title, items in corrections:
+        lines += ["### %s (%d)" % (title, len(items)), ""]
+        lines += ["- " + it for it in items]
+        lines.append("")
     lines += ["## Fallbacks and left-out kanji", ""]
     if not report.sections:
         lines.append("None.")
