@@ -559,7 +559,8 @@ def names_file_bytes(by_reading, kanji, used):
 
 
 class Entry:
-    __slots__ = ("kanji", "strokes", "readings", "note", "score", "status", "old_form")
+    __slots__ = ("kanji", "strokes", "readings", "note", "rank", "uses", "unclassified",
+                 "status", "old_form")
 
     def items(self):
         return [self.kanji] + list(self.strokes) + list(self.readings) + [self.note]
@@ -584,9 +585,11 @@ SECTION_NO_GLYPH = "No Japanese (Adobe-Japan1) glyph: the KANJIDIC2 count is use
 
 
 class Builder:
-    def __init__(self, kanji, unihan, report):
+    def __init__(self, kanji, unihan, report, uses=None, unclassified=None):
         self.kd = kanji
         self.uh = unihan
+        self.uses = uses if uses is not None else collections.Counter()
+        self.unclassified = unclassified if unclassified is not None else collections.Counter()
         self.report = report
         self.graded = {c: k for c, k in kanji.items() if k.grade}
         self._printed = {}       # character -> (printed count, radical extra) or None
@@ -793,10 +796,12 @@ class Builder:
 
     # -- entries -------------------------------------------------------------
 
-    def score(self, k, status):
+    def rank(self, k):
+        """Sort key of a kanji for the place in the dictionaries, best first: the team's
+        list of kanji often seen in names first and its list of kanji parents avoid last;
+        then the use in given names (names tagged m, f or g), the names tagged u only, and
+        for kanji equally used the old measures (name readings, grade, frequency)."""
         s = 0
-        if k.lit in NAME_FAVOURITES:
-            s += 1000
         if k.nanori:
             s += 300 + 20 * min(len(k.nanori), 10)
         if k.grade <= 6:
@@ -809,9 +814,8 @@ class Builder:
             s -= 300
         if k.freq:
             s += (2501 - k.freq) // 10
-        if k.lit in UNSUITED:
-            s -= 2000
-        return s
+        return (k.lit in UNSUITED, k.lit not in NAME_FAVOURITES, -self.uses[k.lit],
+                -self.unclassified[k.lit], -s, sjis(k.lit))
 
     def note_text(self, parts, left_names):
         note = "　".join(parts)
@@ -916,14 +920,17 @@ class Builder:
         e.status = status
         e.old_form = old
         e.note = status + (old or "") + self.note_text(parts, left_names)
-        e.score = self.score(k, status)
+        e.rank = self.rank(k)
+        e.uses = self.uses[ch]
+        e.unclassified = self.unclassified[ch]
         return e
 
 
-def split_dictionaries(entries):
+def split_dictionaries(entries, key=None):
     """The main dictionary takes the best-ranked kanji within the limits; the rest
-    fill further dictionaries in the same way."""
-    remaining = sorted(entries, key=lambda e: (-e.score, ord(e.kanji)))
+    fill further dictionaries in the same way.  With key (a sort key in place of the
+    rank), the kanji are placed by it alone."""
+    remaining = sorted(entries, key=key or (lambda e: e.rank))
     books = []
     while remaining:
         counts = collections.Counter()
@@ -939,12 +946,72 @@ def split_dictionaries(entries):
                 left.append(e)
         if not taken:
             raise RuntimeError("no entry fits an empty dictionary")
+        if key is None:
+            make_room_for_used_kanji(taken, left, counts)
         books.append(taken)
         remaining = left
     if len(books) > 1 + len(MORE_DICTIONARIES):
         raise RuntimeError("too many dictionaries: %d" % len(books))
-    # File order: by ordinary stroke count, best-ranked first within a count.
-    return [sorted(b, key=lambda e: (e.strokes[0], -e.score, ord(e.kanji))) for b in books]
+    return [sorted(b, key=file_order) for b in books]
+
+
+RARE_USES = 5        # a kanji in fewer given names than this is almost never used
+
+
+def make_room_for_used_kanji(taken, left, counts):
+    """A kanji used in names that waits for a later dictionary while a kanji almost
+    never used takes a place of the same stroke count here: where the limits stopped
+    it, it takes the places of one or two almost unused kanji that hold the stroke counts
+    it lacks room for; kanji that then fit fill the places left.  The team's list of
+    kanji parents avoid keeps its kanji waiting."""
+    def fits(e):
+        return all(counts[(kind, s)] < MAX_PER_STROKE for kind, s in enumerate(e.strokes))
+
+    def move(e, into, out_of, step):
+        out_of.remove(e)
+        into.append(e)
+        for kind, s in enumerate(e.strokes):
+            counts[(kind, s)] += step
+
+    changed = True
+    while changed:
+        changed = False
+        for y in sorted(left, key=lambda e: e.rank):
+            if y.uses < RARE_USES or y.kanji in UNSUITED:
+                continue
+            if not any(x.uses < RARE_USES and x.strokes[0] == y.strokes[0] for x in taken):
+                continue
+            full = {(kind, s) for kind, s in enumerate(y.strokes)
+                    if counts[(kind, s)] >= MAX_PER_STROKE}
+            spare = sorted((z for z in taken if z.uses < RARE_USES and z.rank > y.rank
+                            and full.intersection(enumerate(z.strokes))),
+                           key=lambda e: e.rank, reverse=True)
+            chosen = None
+            for z in spare:
+                if full <= set(enumerate(z.strokes)):
+                    chosen = [z]
+                    break
+            if chosen is None:
+                for z1, z2 in itertools.combinations(spare, 2):
+                    if full <= set(enumerate(z1.strokes)) | set(enumerate(z2.strokes)):
+                        chosen = [z1, z2]
+                        break
+            if chosen is None:
+                continue
+            for z in chosen:
+                move(z, left, taken, -1)
+            move(y, taken, left, +1)
+            for e in sorted(left, key=lambda e: e.rank):
+                if e not in chosen and len(taken) < MAX_KANJI and fits(e):
+                    move(e, taken, left, +1)
+            changed = True
+            break
+    left.sort(key=lambda e: e.rank)
+
+
+def file_order(e):
+    """Order within a file: by the kind-1 stroke count, the most used in names first."""
+    return (e.strokes[0], -e.uses, -e.unclassified, e.rank)
 
 
 # ---------------------------------------------------------------------------
@@ -1092,6 +1159,40 @@ def names_report(names, entries_read, by_reading, left):
     return lines
 
 
+def ranking_report(entries, books, dictionary_names):
+    """The lines of REPORT.md about the ranking by use in given names."""
+    def rare(book):
+        return sum(1 for e in book if e.uses < RARE_USES)
+    # The ranking as it stood before the use in names: the team's lists, then the name
+    # readings, grade and frequency of KANJIDIC2.
+    before = split_dictionaries(entries, key=lambda e: (e.rank[0], e.rank[1]) + e.rank[4:])
+    lines = ["## Ranking by use in given names", "",
+             "| Dictionary | Kanji in fewer than %d given names | The same, ranked without "
+             "the use in names |" % RARE_USES, "|---|---|---|"]
+    for i, name in enumerate(dictionary_names[:max(len(books), len(before))]):
+        lines.append("| %s | %d of %d | %d of %d |" % (
+            name, rare(books[i]) if i < len(books) else 0, len(books[i]) if i < len(books) else 0,
+            rare(before[i]) if i < len(before) else 0, len(before[i]) if i < len(before) else 0))
+    main = books[0]
+    waiting = []
+    for later in books[1:]:
+        for e in later:
+            if e.uses >= RARE_USES and any(x.uses < RARE_USES and x.strokes[0] == e.strokes[0]
+                                           for x in main):
+                counts = collections.Counter((k, s) for x in main for k, s in enumerate(x.strokes))
+                full = [k + 1 for k, s in enumerate(e.strokes) if counts[(k, s)] >= MAX_PER_STROKE]
+                why = ("on the team's list of kanji parents avoid" if e.kanji in UNSUITED else
+                       "kinds %s full of kanji used as much or more" % ", ".join(map(str, full)))
+                waiting.append("%s %d strokes, in %d names: %s" % (e.kanji, e.strokes[0],
+                                                                   e.uses, why))
+    lines += ["", "### Kanji used in names that wait outside %s while kanji in fewer than %d "
+              "names of the same stroke count stand in it (%d)" % (MAIN_DICTIONARY, RARE_USES,
+                                                                   len(waiting)), ""]
+    lines += ["- " + w for w in waiting]
+    lines.append("")
+    return lines
+
+
 def report_text(names, books, report, names_lines):
     lines = ["# Data generation report", "",
              "Written by tools/gen_data.py from KANJIDIC2, ENAMDICT and Unihan; regenerate with "
@@ -1158,12 +1259,13 @@ def main(argv=None):
     uh = load_unihan(args.unihan, wanted)
     names, name_entries = load_enamdict(args.enamdict)
     used, unclassified = name_use_counts(names)
-    builder = Builder(kanji, uh, report)
+    builder = Builder(kanji, uh, report, used, unclassified)
     entries = builder.build()
     books = split_dictionaries(entries)
     delivered = {e.kanji for b in books for e in b}
     by_reading, left = names_by_reading(names, delivered)
-    names_lines = names_report(names, name_entries, by_reading, left)
+    names_lines = (ranking_report(entries, books, [MAIN_DICTIONARY] + MORE_DICTIONARIES)
+                   + names_report(names, name_entries, by_reading, left))
     write_all(os.path.normpath(args.out), books, report, names_lines,
               names_file_bytes(by_reading, delivered, used))
     total = sum(len(b) for b in books)

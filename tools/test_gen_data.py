@@ -339,6 +339,34 @@ class NamesFileTest(unittest.TestCase):
             self.assertGreater(count[used], 250, used)
 
 
+class RankingTest(unittest.TestCase):
+    """The dictionaries ranked by the use counts that NAMAE.DAT carries."""
+
+    def test_within_a_stroke_count_the_most_used_kanji_come_first(self):
+        kanji, _ = NamesFile.get()
+        uses = dict(kanji)
+        for name, records in DictionaryData.get().items():
+            with self.subTest(dictionary=name):
+                order = [(r[1], -uses[r[0]]) for r in records[8:]]
+                self.assertEqual(order, sorted(order))
+
+    def test_kanji_almost_never_in_names_do_not_keep_used_ones_out(self):
+        kanji, _ = NamesFile.get()
+        uses = dict(kanji)
+        books = DictionaryData.get()
+        main = books["基本辞書"][8:]
+        rare_counts = {r[1] for r in main if uses[r[0]] < 5}
+        waiting = [r[0] for name in books if name not in ("基本辞書", "自分辞書")
+                   for r in books[name][8:] if uses[r[0]] >= 5 and r[1] in rare_counts]
+        _, sections = report_sections()
+        listed = [items for title, items in sections.items()
+                  if title.startswith("Kanji used in names that wait")]
+        self.assertEqual(len(listed), 1)
+        self.assertEqual(sorted(waiting), sorted(i.split()[0] for i in listed[0]))
+        self.assertLess(len(waiting), 20)
+        self.assertLess(sum(1 for r in main if uses[r[0]] < 5), 400)
+
+
 class ShiftJisTest(unittest.TestCase):
     """gen_data.sjis writes what the suite's encoder writes: CP932 as glibc iconv does,
     and the NEC ruled lines for the box-drawing characters."""
@@ -640,13 +668,17 @@ class GeneratorHelpersTest(unittest.TestCase):
             with self.assertRaises(ValueError):
                 gen_data.quoted_line([bad])
 
+    @staticmethod
+    def entry(i, strokes, uses, kanji=None):
+        e = gen_data.Entry()
+        e.kanji = kanji or chr(0x4E00 + i)
+        e.strokes, e.uses, e.unclassified = strokes, uses, 0
+        e.rank = (False, True, -uses, 0, 0, i)
+        return e
+
     def test_split_keeps_135_per_stroke_and_kind(self):
-        def entry(i, strokes, score):
-            e = gen_data.Entry()
-            e.kanji, e.strokes, e.score = chr(0x4E00 + i), strokes, score
-            return e
         # 140 kanji of 5 strokes under kind 1; ten of them also share 9 under kind 3.
-        entries = [entry(i, (5, 7 + i % 3, 9 if i < 10 else 10 + i % 10, 5), 1000 - i)
+        entries = [self.entry(i, (5, 7 + i % 3, 9 if i < 10 else 10 + i % 10, 5), 1000 - i)
                    for i in range(140)]
         books = gen_data.split_dictionaries(entries)
         self.assertEqual([len(b) for b in books], [135, 5])
@@ -655,6 +687,32 @@ class GeneratorHelpersTest(unittest.TestCase):
         for book in books:
             counts = collections.Counter((k, s) for e in book for k, s in enumerate(e.strokes))
             self.assertLessEqual(max(counts.values()), 135)
+            uses = [(e.strokes[0], -e.uses) for e in book]
+            self.assertEqual(uses, sorted(uses), "by stroke count, most used first")
+
+    def test_a_used_kanji_takes_the_place_of_unused_ones(self):
+        # Kind 3 of 9 strokes holds 135 kanji of 4 strokes (kind 1) used in 100 names down
+        # to 0; a kanji of 5 strokes used in 50 names finds kind 3 full while rare kanji
+        # of 5 strokes stand in the main dictionary.
+        entries = [self.entry(i, (4, 9, 9, 4), 100 - i) for i in range(135)]
+        entries += [self.entry(200 + i, (5, 5, 5, 5), 1) for i in range(3)]
+        used = self.entry(300, (5, 9, 9, 5), 50)
+        used.rank = (False, True, -50, 0, 0, 1000)   # placed after the others
+        entries.append(used)
+        entries.sort(key=lambda e: e.rank)
+        books = gen_data.split_dictionaries(entries)
+        main = {e.kanji for e in books[0]}
+        self.assertIn(used.kanji, main)
+        # It took the place of the least used kanji of kind 3 9 strokes with fewer than 5
+        # uses; the rare kanji of 5 strokes keep theirs (they held no full count).
+        self.assertNotIn(chr(0x4E00 + 134), main)
+        self.assertTrue(all(chr(0x4E00 + 200 + i) in main for i in range(3)))
+        # The team's list of avoided kanji keeps its kanji waiting.
+        avoided = self.entry(301, (5, 9, 9, 5), 60, kanji="死")
+        avoided.rank = (True,) + avoided.rank[1:]
+        entries2 = [e for e in entries if e is not used] + [avoided]
+        books = gen_data.split_dictionaries(entries2)
+        self.assertNotIn("死", {e.kanji for e in books[0]})
 
 
 if __name__ == "__main__":
