@@ -555,6 +555,105 @@ def names_file_bytes(by_reading, kanji, used):
 
 
 # ---------------------------------------------------------------------------
+# Readings of kanji in given names
+
+NEW_READING_MIN_NAMES = 5    # a reading KANJIDIC2 lacks needs this many names
+NEW_READING_MAX_KANA = 4
+_VOICED = {}
+for _base in "カキクケコサシスセソタチツテトハヒフヘホ":
+    _VOICED[_base] = [chr(ord(_base) + 1)]
+    if _base in "ハヒフヘホ":
+        _VOICED[_base].append(chr(ord(_base) + 2))
+_NOT_FIRST = set("ッャュョァィゥェォンー")
+
+
+def to_katakana(text):
+    """Hiragana -> full-width katakana; None when text holds anything but kana."""
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if 0x3041 <= code <= 0x3096:
+            ch = chr(code + 0x60)
+        if not (0x30A1 <= ord(ch) <= 0x30FA or ch == "ー"):
+            return None
+        out.append(ch)
+    return "".join(out)
+
+
+def reading_forms(reading):
+    """The forms a reading takes inside a name: itself, voiced at its start (ハル -> バル),
+    and with its last ツ ク キ チ as a small ッ (イチ -> イッ)."""
+    forms = {reading}
+    if len(reading) >= 2 and reading[-1] in "ツクキチ":
+        forms.add(reading[:-1] + "ッ")
+    for form in list(forms):
+        for voiced in _VOICED.get(form[0], []):
+            forms.add(voiced + form[1:])
+    return forms
+
+
+def known_readings(k):
+    """Form inside a name -> the KANJIDIC2 reading (full-width katakana) of kanji k."""
+    out = {}
+    readings = [to_katakana(reading_stem(r)) for r in k.on + k.kun + k.nanori]
+    readings = [r for r in readings if r]
+    for r in readings:            # the readings themselves before the forms they take
+        out.setdefault(r, r)
+    for r in readings:
+        for form in reading_forms(r):
+            out.setdefault(form, r)
+    return out
+
+
+def name_reading_counts(names, kanjidic, kanji):
+    """How often each reading of a kanji is used in given names: {kanji: Counter of
+    full-width katakana readings}, and the counts of names by how they were split.
+
+    A one-kanji name gives its whole reading to the kanji.  A longer name is split into
+    one part per kanji: when exactly one split gives every kanji a reading of KANJIDIC2
+    (in the forms reading_forms allows), each kanji counts its reading; when none does
+    and exactly one split leaves a single part of at most four kana unmatched, that
+    part counts as a reading of its kanji found in names."""
+    known = {ch: known_readings(kanjidic[ch]) for ch in kanji if ch in kanjidic}
+    counts = collections.defaultdict(collections.Counter)
+    stats = collections.Counter()
+    for (writing, reading), tags in sorted(names.items()):
+        if not 1 <= len(writing) <= NAME_MAX_CHARS or any(ch not in known for ch in writing):
+            continue
+        kana = to_katakana(reading)
+        if not kana or kana[0] in _NOT_FIRST:
+            continue
+        if len(writing) == 1:
+            counts[writing][kana] += 1
+            stats["one kanji"] += 1
+            continue
+        full, partial = [], []
+        for cuts in itertools.combinations(range(1, len(kana)), len(writing) - 1):
+            bounds = (0,) + cuts + (len(kana),)
+            parts = [kana[a:b] for a, b in zip(bounds, bounds[1:])]
+            if any(p[0] in _NOT_FIRST for p in parts):
+                continue
+            bases = [known[ch].get(p) for ch, p in zip(writing, parts)]
+            unmatched = [i for i, b in enumerate(bases) if b is None]
+            if not unmatched:
+                full.append(bases)
+            elif len(unmatched) == 1 and len(parts[unmatched[0]]) <= NEW_READING_MAX_KANA:
+                bases[unmatched[0]] = parts[unmatched[0]]
+                partial.append(bases)
+        if len(full) == 1:
+            chosen, how = full[0], "split by KANJIDIC2 readings"
+        elif not full and len(partial) == 1:
+            chosen, how = partial[0], "split with one reading found in names"
+        else:
+            stats["not split (no split or more than one)"] += 1
+            continue
+        stats[how] += 1
+        for ch, r in zip(writing, chosen):
+            counts[ch][r] += 1
+    return counts, stats
+
+
+# ---------------------------------------------------------------------------
 # Building the entries
 
 
@@ -585,8 +684,11 @@ SECTION_NO_GLYPH = "No Japanese (Adobe-Japan1) glyph: the KANJIDIC2 count is use
 
 
 class Builder:
-    def __init__(self, kanji, unihan, report, uses=None, unclassified=None):
+    def __init__(self, kanji, unihan, report, uses=None, unclassified=None,
+                 name_readings=None):
         self.kd = kanji
+        self.name_readings = name_readings or {}
+        self.added_readings = []    # (kanji, reading, names) taken from names alone
         self.uh = unihan
         self.uses = uses if uses is not None else collections.Counter()
         self.unclassified = unclassified if unclassified is not None else collections.Counter()
@@ -766,7 +868,14 @@ class Builder:
     # -- readings ------------------------------------------------------------
 
     def readings(self, k, nanori_popularity):
-        """Up to six readings and the name readings that did not fit."""
+        """Up to six readings and the name readings that did not fit.
+
+        The readings most used in given names come first; readings used equally (or
+        not at all) keep the order of KANJIDIC2's main on and kun readings (on 1, kun 1,
+        on 2, kun 2), then its name readings (those shared by the most kanji first), then
+        the other on and kun readings.  The main on and kun readings always keep a place.
+        A reading found only in names takes a place when at least NEW_READING_MIN_NAMES
+        names use it."""
         def convert(text):
             half, subst = to_halfwidth_katakana(text)
             for s in subst:
@@ -779,19 +888,32 @@ class Builder:
         names = [convert(reading_stem(r)) for r in k.nanori]
         order = sorted(range(len(names)), key=lambda i: (-nanori_popularity[k.nanori[i]], i))
         names = [names[i] for i in order]
-        # The two main on and kun readings, then the name readings (the most widely
-        # shared first), then the other on and kun readings.
         common = [r for pair in itertools.zip_longest(ons[:2], kuns[:2], fillvalue="")
                   for r in pair]
-        candidates = common + names + ons[2:] + kuns[2:]
-        chosen = []
-        for r in candidates:
-            if r and r not in chosen and len(chosen) < 6:
-                chosen.append(r)
-        left_names = []
-        for r in names:
-            if r and r not in chosen and r not in left_names:
-                left_names.append(r)
+        candidates = []
+        for r in common + names + ons[2:] + kuns[2:]:
+            if r and r not in candidates:
+                candidates.append(r)
+        used = collections.Counter()
+        for r, n in self.name_readings.get(k.lit, {}).items():
+            half = stored_reading(r)
+            if half:
+                used[half] += n
+        found = [r for r, n in sorted(used.items(), key=lambda x: (-x[1], sjis(x[0])))
+                 if n >= NEW_READING_MIN_NAMES and r not in candidates]
+        ranked = sorted(candidates + found,
+                        key=lambda r: (-used[r], (candidates + found).index(r)))
+        # The main on and kun readings keep their places; the most used readings of the
+        # rest fill the others.
+        kept = {r for r in common if r}
+        room = 6 - len(kept)
+        chosen = [r for r in ranked if r in kept or (r not in kept and (room := room - 1) >= 0)]
+        chosen = chosen[:6]
+        left = [r for r in ranked if r not in chosen]
+        for r in chosen:
+            if r in found:
+                self.added_readings.append((k.lit, r, used[r]))
+        left_names = [r for r in left if r in names or r in found]
         return chosen, left_names
 
     # -- entries -------------------------------------------------------------
@@ -1193,6 +1315,24 @@ def ranking_report(entries, books, dictionary_names):
     return lines
 
 
+def readings_report(builder, books, split_stats):
+    """The lines of REPORT.md about the readings counted in given names."""
+    delivered = {e.kanji for b in books for e in b}
+    added = [a for a in builder.added_readings if a[0] in delivered]
+    lines = ["## Readings in order of use in given names", "",
+             "Given names (tags m, f, g, u) of one to three kanji, by how their readings were "
+             "given to their kanji:", ""]
+    for how in ("one kanji", "split by KANJIDIC2 readings",
+                "split with one reading found in names",
+                "not split (no split or more than one)"):
+        lines.append("- %s: %d" % (how, split_stats[how]))
+    lines += ["", "### Readings found only in names that took a place among the six (%d)"
+              % len(added), ""]
+    lines += ["- %s %s (%d names)" % a for a in added]
+    lines.append("")
+    return lines
+
+
 def report_text(names, books, report, names_lines):
     lines = ["# Data generation report", "",
              "Written by tools/gen_data.py from KANJIDIC2, ENAMDICT and Unihan; regenerate with "
@@ -1259,12 +1399,15 @@ def main(argv=None):
     uh = load_unihan(args.unihan, wanted)
     names, name_entries = load_enamdict(args.enamdict)
     used, unclassified = name_use_counts(names)
-    builder = Builder(kanji, uh, report, used, unclassified)
+    name_readings, split_stats = name_reading_counts(
+        names, kanji, {c for c, k in kanji.items() if k.grade})
+    builder = Builder(kanji, uh, report, used, unclassified, name_readings)
     entries = builder.build()
     books = split_dictionaries(entries)
     delivered = {e.kanji for b in books for e in b}
     by_reading, left = names_by_reading(names, delivered)
     names_lines = (ranking_report(entries, books, [MAIN_DICTIONARY] + MORE_DICTIONARIES)
+                   + readings_report(builder, books, split_stats)
                    + names_report(names, name_entries, by_reading, left))
     write_all(os.path.normpath(args.out), books, report, names_lines,
               names_file_bytes(by_reading, delivered, used))
