@@ -1,6 +1,8 @@
 // Scenario tests of the shell: the real programs run in a temporary work directory,
 // driven through standard input, and their screens are read from the screen log.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "console/files.h"
 #include "console/test_support.h"
+#include "dictionary/dictionary.h"
 #include "scenario.h"
 
 namespace km {
@@ -95,6 +98,86 @@ TEST_F(ProgramsTest, OpeningProposesTheDictionaryCounts) {
   EXPECT_TRUE(Shows(run.screens.back(), "山田家の男の子ベビー"));
 }
 
+constexpr char kContinueYamada[] = "前回の続き（山田家・男の子）で始めますか。";
+constexpr char kNewFamilyNotice[] = "これからは、新しい姓の名前として表示されます。";
+
+int CountShowing(const Outcome& run, const std::string& text) {
+  int n = 0;
+  for (const std::string& s : run.screens) n += Shows(s, text) ? 1 : 0;
+  return n;
+}
+
+TEST_F(ProgramsTest, TheNextStartOffersToContinueTheLastOpening) {
+  Outcome run = Start("KM", {}, "山田\n1\n\n4\n\n\n\n\n\n\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_EQ(CountShowing(run, "前回の続き"), 0);  // nothing to continue yet
+  EXPECT_EQ(File("ZENKAI.DAT"), "\"山田\",1,3,4,3,3,5,5,5,5,0,0,0,0\r\n");
+  // Menu 6 made it a girl's work since, and the family strokes are other ones: continuing
+  // writes the last opening's values again and goes straight to the main menu.
+  WriteTextFile((work_ / "DANJO.DAT").string(), {"2"});
+  test::PutBytes((work_ / "SEI1.RND").string(), std::string(8, '\x01'));
+  const std::string sei2 = GetBytes(work_ / "SEI2.RND");
+  run = Start("KM", {}, "1\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_EQ(run.screens.size(), 2u);
+  EXPECT_TRUE(Shows(run.screens[0], kContinueYamada)) << run.screens[0];
+  EXPECT_EQ(run.programs[1], "KM2");
+  EXPECT_TRUE(Shows(run.screens[1], "山田家の男の子ベビー"));
+  EXPECT_EQ(File("DANJO.DAT"), "1\r\n");
+  EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
+  const std::string sei1 = GetBytes(work_ / "SEI1.RND");
+  ASSERT_EQ(sei1.size(), 8u);
+  EXPECT_EQ(GetInt16(sei1, 0), 3);
+  EXPECT_EQ(GetInt16(sei1, 2), 4);
+  EXPECT_EQ(GetBytes(work_ / "SEI2.RND"), sei2);
+  // A DANJO.DAT that does not read is written anew as well.
+  test::PutBytes((work_ / "DANJO.DAT").string(), "?\r\n");
+  run = Start("KM", {}, "1\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_EQ(File("DANJO.DAT"), "1\r\n");
+}
+
+TEST_F(ProgramsTest, DecliningOpensAnewAndANewFamilyIsConfirmedWhileCandidatesAreHeld) {
+  WriteTextFile((work_ / "ZENKAI.DAT").string(), {"\"山田\",1,3,4,3,3,5,5,5,5,0,0,0,0"});
+  KanjiEntry yui;
+  yui.kanji = "結";
+  yui.strokes = {12, 12, 12, 12};
+  yui.noteField = ">";
+  WriteTextFile((work_ / "名候補女.DAT").string(),
+                {"3," + EntryLine(yui), EntryLine(KanjiEntry{}), EntryLine(KanjiEntry{})});
+  // 鈴木 is refused at the confirmation; 山田 again is taken without one.
+  Outcome run = Start("KM", {}, "\n鈴木\n\n山田\n2\n" + std::string(8, '\n'));
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_GE(run.screens.size(), 5u);
+  EXPECT_TRUE(Shows(run.screens[0], kContinueYamada));
+  EXPECT_TRUE(Shows(run.screens[2], kNewFamilyNotice)) << run.screens[2];
+  EXPECT_TRUE(Shows(run.screens[2], "「鈴木」で始めるなら１を、姓を入れ直すなら"));
+  EXPECT_FALSE(Shows(run.screens[4], "「山田」で始めるなら")) << run.screens[4];
+  EXPECT_TRUE(Shows(run.screens[4], "男の子の名前なら１を"));
+  EXPECT_TRUE(Shows(run.screens.back(), "山田家の女の子ベビー"));
+  EXPECT_EQ(File("ZENKAI.DAT"), "\"山田\",2,3,3,3,3,5,5,5,5,0,0,0,0\r\n");
+  // 林 confirmed with 1.
+  run = Start("KM", {}, "\n林\n1\n1\n8\n8\n8\n8\n");
+  ASSERT_GE(run.screens.size(), 4u);
+  EXPECT_TRUE(Shows(run.screens[2], "「林」で始めるなら１を、"));
+  EXPECT_TRUE(Shows(run.screens[3], "男の子の名前なら１を"));
+  EXPECT_TRUE(Shows(run.screens.back(), "林家の男の子ベビー"));
+  EXPECT_EQ(File("ZENKAI.DAT"), "\"林\",1,8,8,8,8,0,0,0,0,0,0,0,0\r\n");
+}
+
+TEST_F(ProgramsTest, AMalformedLastWorkDoesNotStopTheOpening) {
+  WriteTextFile((work_ / "ZENKAI.DAT").string(), {"\"山田\",7"});
+  const Outcome run = Start("KM", {}, "山田\n1\n" + std::string(8, '\n'));
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(
+      Shows(run.screens[0], "前回の作業の記録 ZENKAI.DAT は読めないので、初めから始めます。"));
+  EXPECT_TRUE(Shows(run.screens[0], "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。"));
+  EXPECT_EQ(CountShowing(run, "前回の続き"), 0);
+  EXPECT_TRUE(Shows(run.screens.back(), "山田家の男の子ベビー"));
+  EXPECT_EQ(File("ZENKAI.DAT"), "\"山田\",1,3,3,3,3,5,5,5,5,0,0,0,0\r\n");
+}
+
 TEST_F(ProgramsTest, Km2TakesTheSexFromItsFileAndKm3FromTheHandOver) {
   Outcome run = Start("KM2", {"山田", "2", "2"}, "");
   EXPECT_EQ(run.status, 3);
@@ -103,6 +186,16 @@ TEST_F(ProgramsTest, Km2TakesTheSexFromItsFileAndKm3FromTheHandOver) {
   run = Start("KM3", {"山田", "2", "2"}, "");
   ASSERT_EQ(run.screens.size(), 1u);
   EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
+}
+
+TEST_F(ProgramsTest, ASexOtherThanOneInItsFileIsTheGirlAndTravelsAsTwo) {
+  WriteTextFile((work_ / "DANJO.DAT").string(), {"3"});
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "6\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  ASSERT_EQ(run.screens.size(), 2u);
+  EXPECT_TRUE(Shows(run.screens[0], "山田家の女の子ベビー"));
+  EXPECT_EQ(run.programs[1], "KM3");  // not sent back to the opening
+  EXPECT_TRUE(Shows(run.screens[1], "現在、ナヅケミール８８８８は、女の子の名前の候補"));
 }
 
 TEST_F(ProgramsTest, Km2ShowsTheMainMenuForEveryInstructionButTwoAndFifteen) {
@@ -190,7 +283,8 @@ TEST_F(ProgramsTest, MenuOneSaysItIsNotPartOfTheSuite) {
 }
 
 TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
-  WriteTextFile((work_ / "SIJI.DAT").string(), {"6"});
+  // KM3's menu 5 left 25 in SIJI.DAT (a printout earlier); the refill leads to menu 6.
+  WriteTextFile((work_ / "SIJI.DAT").string(), {"25"});
   const Outcome run = Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(run.status, 3) << run.errors;
   std::string first;
@@ -219,10 +313,40 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   }
   Start("KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(GetBytes(work_ / "AA1.RND"), first);
-  // KM3 was started with the instruction still in SIJI.DAT.
+  // KM3 was started with menu 6, where the user asked for the refill, whatever SIJI.DAT
+  // held before.
   ASSERT_FALSE(run.programs.empty());
   EXPECT_EQ(run.programs[0], "KM3");
+  EXPECT_TRUE(Shows(run.screens[0], "の名前の候補を考えるために稼働しています。"))
+      << run.screens[0];
   EXPECT_EQ(File("SIJI.DAT"), "6\r\n");
+  for (const char* instruction : {"0", "3", "4"}) {
+    WriteTextFile((work_ / "SIJI.DAT").string(), {instruction});
+    fs::remove(work_ / "DD1.RND");
+    const Outcome again = Start("KM", {"山田", "2", "1"}, "");
+    ASSERT_FALSE(again.programs.empty()) << instruction;
+    EXPECT_EQ(again.programs[0], "KM3") << instruction;
+    EXPECT_TRUE(Shows(again.screens[0], "の名前の候補を考えるために稼働しています。"))
+        << instruction;
+    EXPECT_EQ(File("SIJI.DAT"), "6\r\n") << instruction;
+  }
+}
+
+TEST_F(ProgramsTest, TemporaryFilesOfRewritesWhoseProcessIsGoneAreRemovedAtStart) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string live = std::to_string(::getpid());  // this test: alive
+  const std::vector<std::string> stale = {".SUB.DAT.tmp" + std::to_string(gone),
+                                          ".名候補男.DAT.tmp" + std::to_string(gone)};
+  const std::vector<std::string> kept = {".JSUB.DAT.tmp" + live, ".notes.tmp", "SUB.DAT.tmp1",
+                                         ".a.tmp12x"};
+  for (const std::string& name : stale) WriteTextFile((work_ / name).string(), {"x"});
+  for (const std::string& name : kept) WriteTextFile((work_ / name).string(), {"x"});
+  const Outcome run = Start("KM2", {"山田", "2", "1"}, "");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(work_ / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(work_ / name)) << name;
 }
 
 TEST(SignalScenario, HangUpTerminateAndInterruptEndTheProgramAsTheEndOfInputDoes) {

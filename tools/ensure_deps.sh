@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks the tools and libraries; installs the missing Debian packages when run as root.
 #   ensure_deps.sh          what building and running need
-#   ensure_deps.sh test     and what the tests need besides (tmux, python3)
+#   ensure_deps.sh test     and what the tests need besides (tmux, python3, strace, clang)
+#   ensure_deps.sh fuzz     what the fuzz targets need (clang with libFuzzer)
 need=""
 want=""
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
@@ -12,6 +13,19 @@ command -v make >/dev/null 2>&1 || need="$need make"
 if [ "$1" = test ]; then
   command -v tmux >/dev/null 2>&1 || need="$need tmux"
   command -v python3 >/dev/null 2>&1 || need="$need python3"
+  command -v strace >/dev/null 2>&1 || need="$need strace"
+fi
+if [ "$1" = test ] || [ "$1" = fuzz ]; then
+  # libFuzzer is in the compiler-rt package of clang's version (Debian 12: clang-14).
+  fuzzer_lib() {
+    command -v clang++ >/dev/null 2>&1 &&
+      ls "$(clang++ -print-resource-dir 2>/dev/null)"/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1
+  }
+  if ! fuzzer_lib; then
+    command -v clang++ >/dev/null 2>&1 || need="$need clang"
+    version=$(apt-cache depends clang 2>/dev/null | sed -n 's/.*Depends: clang-\([0-9]*\).*/\1/p' | head -n 1)
+    need="$need libclang-rt-${version:-14}-dev"
+  fi
 fi
 [ -z "$need$want" ] && exit 0
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then

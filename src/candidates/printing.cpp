@@ -116,6 +116,7 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
   const ConditionTable& table = tableInUse.Get(settings);
   const int m = settings.display.colourMode;
   if (!afterDiagram) {
+    console.BeginPrintout();
     console.PrinterLine();
     console.PrinterLine("次の条件で計算した結果を、評価として示します。");
     const Explanation explanation = ChooseExplanation(settings.conditions);
@@ -141,6 +142,10 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
   console.PrintLine();
   console.PrintLine("候補表に入っている候補の印刷を終わります。");
   PrintSelectionAccount(console, settings, ReadStatistics(settings.sex), total);
+  const std::string where = console.EndPrintout();
+  console.PrintLine();
+  console.PrintLine(where);
+  console.PrintLine();
   WaitForKey(console, m);
 }
 

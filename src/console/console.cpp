@@ -20,6 +20,7 @@
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "console/printer.h"
 
 namespace km {
 namespace {
@@ -587,12 +588,19 @@ void Console::Pause(long long units) {
 
 void Console::Flush() { io_->Show(screen_); }
 
-void Console::PrinterText(std::string_view utf8) {
-  AppendToFile(options_.printer, std::string(utf8));
-}
+void Console::PrinterText(std::string_view utf8) { Printer(options_.printer).Append(utf8); }
 
 void Console::PrinterLine(std::string_view utf8) {
-  AppendToFile(options_.printer, std::string(utf8) + "\n");
+  Printer(options_.printer).Append(std::string(utf8) + "\n");
+}
+
+void Console::BeginPrintout() { Printer(options_.printer).Begin(); }
+
+std::string Console::EndPrintout() {
+  Printer printer(options_.printer);
+  Flush();  // the screen of the printout stays while a command takes it
+  printer.End();
+  return printer.WhereText();
 }
 
 namespace {
@@ -723,6 +731,7 @@ std::optional<double> Console::ParseNumber(std::string_view line) {
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallSignalHandlers();
+  RemoveAbandonedRewriteFiles();
   std::unique_ptr<Console> console;
   int status;
   try {

@@ -104,9 +104,14 @@ class Console {
   // Brings the visible screen up to date (done by every question and pause anyway).
   void Flush();
 
-  // Printer: appends text to the printer file (UTF-8); a line ends with a line end.
+  // Printer (KM_PRINTER, see Printer): appends text (UTF-8); a line ends with a line end.
+  // A printer that fails throws PrinterError.
   void PrinterText(std::string_view utf8);
   void PrinterLine(std::string_view utf8 = "");
+  // One printout: begun before its first line and ended after its last, when a printer
+  // command receives it.  EndPrintout gives the line that tells where the printout went.
+  void BeginPrintout();
+  std::string EndPrintout();
 
   // Clock: "HH:MM:SS" and "YYYY/MM/DD" (year in characters 1-4, month 6-7, day 9-10).
   std::string TimeText() const;

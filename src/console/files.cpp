@@ -1,6 +1,8 @@
 #include "console/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +92,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 FileError::FileError(std::string file, const std::string& problem)
     : std::runtime_error("ファイル " + file + " " + problem), file_(std::move(file)) {}
 
+FileError::FileError(std::string file, const std::string& message, WholeMessage)
+    : std::runtime_error(message), file_(std::move(file)) {}
+
+std::string SystemErrorText(int err) { return Reason(err); }
+
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
@@ -154,6 +161,42 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (dirFd.get() >= 0) ::fsync(dirFd.get());
 }
 
+namespace {
+
+// The process number of a rewrite's temporary file name ".NAME.tmpPID"; 0 for any other
+// name.
+pid_t RewriterOf(std::string_view name) {
+  const std::size_t tmp = name.rfind(".tmp");
+  if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return 0;
+  const std::string_view digits = name.substr(tmp + 4);
+  if (digits.empty() || digits.size() > 9) return 0;
+  pid_t pid = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+}  // namespace
+
+void RemoveAbandonedRewriteFiles(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  const pid_t self = ::getpid();
+  std::vector<std::string> abandoned;
+  while (const dirent* entry = ::readdir(d)) {
+    const pid_t pid = RewriterOf(entry->d_name);
+    if (pid <= 0) continue;
+    if (pid != self && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;  // still running
+    const std::string path = dir + "/" + entry->d_name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) abandoned.push_back(path);
+  }
+  ::closedir(d);
+  for (const std::string& path : abandoned) ::unlink(path.c_str());
+}
+
 void CopyFileAtomic(const std::string& from, const std::string& to) {
   RewriteFileAtomic(to, ReadFileBytes(from));
 }
@@ -167,6 +210,9 @@ QuotedLine& QuotedLine::Text(std::string_view utf8) {
   }
   if (utf8.find_first_of("\r\n") != std::string_view::npos) {
     throw EncodeError("テキストに改行は使えません: " + SanitizeUtf8(utf8));
+  }
+  if (utf8.find('\x1A') != std::string_view::npos) {  // a reader ends the file there
+    throw EncodeError("テキストに Ctrl-Z は使えません: " + SanitizeUtf8(utf8));
   }
   if (!line_.empty()) line_ += ',';
   line_ += '"';
@@ -298,6 +344,9 @@ std::string QuotedReader::NextItem(bool skipBlankLines, bool* endOfLine) {
     std::size_t last = end;
     while (last > pos_ && IsBlank(bytes_[last - 1])) --last;  // trimmed, as INPUT# does
     raw = bytes_.substr(pos_, last - pos_);
+    // No writer can give such an item back: a file holding one is refused when read,
+    // not when its text is written somewhere else.
+    if (raw.find('"') != std::string::npos) Fail("項目の途中に \" があります。");
     pos_ = end;
   }
 

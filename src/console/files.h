@@ -20,9 +20,17 @@ class FileError : public std::runtime_error {
   FileError(std::string file, const std::string& problem);
   const std::string& file() const { return file_; }
 
+ protected:
+  // what() is the message as given.
+  struct WholeMessage {};
+  FileError(std::string file, const std::string& message, WholeMessage);
+
  private:
   std::string file_;
 };
+
+// The reason of a failed system call (errno), in plain Japanese where a user can act on it.
+std::string SystemErrorText(int err);
 
 // A text that Shift_JIS (or the quoted form) cannot carry reached a file writer.
 // Questions refuse such texts before they get here; this guards the rest.
@@ -39,6 +47,11 @@ std::string ReadFileBytes(const std::string& path);
 // Replaces the file whole: written to a temporary file beside it, flushed to disk and
 // renamed over the target, so that a crash leaves the old or the new file, never a mix.
 void RewriteFileAtomic(const std::string& path, std::string_view bytes);
+// Removes from the directory the temporary files (".NAME.tmpPID") that rewrites of
+// processes now gone left behind, when a kill stopped them between writing and renaming.
+// Those of a live process stay.  Called at a program's start, when the running process
+// has no rewrite under way: a file bearing its own number is from an earlier process.
+void RemoveAbandonedRewriteFiles(const std::string& dir = ".");
 // Copies from into to atomically (the same guarantee as RewriteFileAtomic).
 void CopyFileAtomic(const std::string& from, const std::string& to);
 
@@ -46,7 +59,8 @@ void CopyFileAtomic(const std::string& from, const std::string& to);
 // texts in double quotes, numbers as decimal text, items separated by commas.
 class QuotedLine {
  public:
-  QuotedLine& Text(std::string_view utf8);  // throws EncodeError for a double quote
+  // Throws EncodeError for a double quote, a line end or Ctrl-Z, which no reader gives back.
+  QuotedLine& Text(std::string_view utf8);
   QuotedLine& Number(long long n);
   const std::string& str() const { return line_; }  // UTF-8, without line end
 

@@ -106,6 +106,15 @@ TEST(QuotedReader, MalformedItemsNameFileAndLine) {
   }
   QuotedReader open = QuotedReader::FromBytes("Q.DAT", "\"abc\r\n");
   EXPECT_THROW(open.ReadText(), FileError);
+  // A double quote inside an unquoted item: no writer could write the text back.
+  QuotedReader inner = QuotedReader::FromBytes("I.DAT", "1\r\nab\"c,2\r\n");
+  EXPECT_EQ(inner.ReadNumber(), 1);
+  try {
+    inner.ReadText();
+    FAIL();
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "ファイル I.DAT の 2 行目: 項目の途中に \" があります。");
+  }
   QuotedReader empty = QuotedReader::FromBytes("E.DAT", "\r\n");
   try {
     empty.ReadText();
@@ -118,7 +127,10 @@ TEST(QuotedReader, MalformedItemsNameFileAndLine) {
 TEST(QuotedLine, WritesTheQuotedForm) {
   EXPECT_EQ(QuotedLine().Text("山田").Number(-5).Text("").Number(0).Text("a,b").str(),
             "\"山田\",-5,\"\",0,\"a,b\"");
-  EXPECT_THROW(QuotedLine().Text("say \"hi\""), EncodeError);
+  // What a reader could not give back: a double quote, a line end, Ctrl-Z (end of file).
+  for (const char* text : {"say \"hi\"", "a\r\nb", "a\x1A"}) {
+    EXPECT_THROW(QuotedLine().Text(text), EncodeError) << text;
+  }
   EXPECT_EQ(EncodeLines({"\"ｱ\",1", ""}), "\"\xB1\",1\r\n\r\n");
   EXPECT_THROW(EncodeLines({"😀"}), EncodeError);
 }

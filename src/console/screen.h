@@ -47,6 +47,10 @@ class Screen {
 
   int row() const { return row_; }
   int column() const { return column_; }
+  // The first row below the text printed so far, wrapped lines included: the cursor's row
+  // when it stands at the start of a line, else the row after it (26 below the last row).
+  // A window placed from this row on never covers that text.
+  int RowBelowText() const { return column_ == 1 ? row_ : row_ + 1; }
 
   const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
   // The row's text, trailing blanks removed.

@@ -269,14 +269,6 @@ void EntryEditor::TakeUp(const KanjiEntry& entry, bool isNew) {
   correctionOfInput_ = false;
 }
 
-int EntryEditor::NoteLines() const {
-  const NoteParts parts = SplitNoteField(entry_.noteField);
-  const std::size_t length = SjisLength(StatusText(parts.status)) +
-                             SjisLength(OldFormText(parts.status, parts.oldForm)) +
-                             SjisLength(parts.note);
-  return static_cast<int>((length + 10) / 80) + 1;
-}
-
 void EntryEditor::PrintNoteLine() {
   const Palette p{colourMode_};
   const NoteParts parts = SplitNoteField(entry_.noteField);
@@ -293,7 +285,7 @@ EntryAnswer EntryEditor::Show() {
   for (;;) {
     // The entry with its note.
     if (flags_.reviewMode) {
-      console_.SetTextWindow(8, 25);
+      console_.SetTextWindow(reviewTop_, 25);
       console_.ClearWindow();
     } else {
       console_.SetTextWindow();
@@ -324,12 +316,14 @@ EntryAnswer EntryEditor::Show() {
     console_.PrintText("      ");
     for (const std::string& reading : entry_.readings) console_.PrintText(reading + "　");
     console_.PrintLine();
+    rowBelowEntry_ = console_.screen().RowBelowText();
     PrintNoteLine();
-    const int noteLines = NoteLines();
+    rowBelowNote_ = console_.screen().RowBelowText();
+    noteRows_ = std::max(rowBelowNote_ - rowBelowEntry_, 1);
 
     bool firstTime = true;
     for (;;) {
-      AskQuestion(noteLines, firstTime);
+      AskQuestion(firstTime);
       firstTime = false;
       const int answer = WholeAnswer(console_.AskNumber(""));
       if (flags_.reviewMode) {
@@ -366,11 +360,12 @@ EntryAnswer EntryEditor::Show() {
   }
 }
 
-void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
+void EntryEditor::AskQuestion(bool firstTime) {
   const Palette p{colourMode_};
-  // The window of the question, below the entry.
+  // The window of the question, below the entry: from its usual row, or further down when
+  // the lines above wrapped into more rows.
   if (flags_.reviewMode) {
-    if (noteLines > 2) {
+    if (noteRows_ > 2) {
       if (firstTime) {
         console_.SetColour(p.Question());
         console_.PrintLine(
@@ -378,16 +373,16 @@ void EntryEditor::AskQuestion(int noteLines, bool firstTime) {
             "さい。");
         WaitForKey(console_, colourMode_);
       }
-      console_.SetTextWindow(15, 25);
+      console_.SetTextWindow(std::max(15, rowBelowEntry_), 25);
       console_.ClearWindow();
       console_.PrintLine(
           "　《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》");
     } else {
-      console_.SetTextWindow(16, 25);
+      console_.SetTextWindow(std::max(16, rowBelowNote_), 25);
     }
   } else {
     // A note of many lines still leaves the question a few rows.
-    console_.SetTextWindow(std::min(noteLines + 11, 20), 25);
+    console_.SetTextWindow(std::min(std::max(noteRows_ + 11, rowBelowNote_), 20), 25);
     console_.ClearWindow();
   }
   // The question.
@@ -431,7 +426,7 @@ bool EntryEditor::Correct(int field) {
     return true;
   }
   if (field == 7) {
-    CorrectNote(NoteLines());
+    CorrectNote(noteRows_);
     return true;
   }
   return AskStrokeCounts(flags_.askAllKinds, StrokeEntryMode::kCorrection);

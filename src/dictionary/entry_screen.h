@@ -4,6 +4,7 @@
 // that a dictionary file can carry.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -89,10 +90,13 @@ class EntryEditor {
   // Takes up an entry: afterInput and addInProgress as isNew, changed off, nothing
   // counted for it yet.  reviewMode and askAllKinds stay as they are.
   void TakeUp(const KanjiEntry& entry, bool isNew);
-  // In the review: the position of the entry on screen and the number kept so far.
-  void SetReviewPositions(int position, int kept) {
+  // In the review: the position of the entry on screen, the number kept so far, and the
+  // first row below the review's strip of kanji, where the entry's window begins (row 8
+  // when the strip does not reach further).
+  void SetReviewPositions(int position, int kept, int rowBelowStrip = 8) {
     reviewPosition_ = position;
     reviewKept_ = kept;
+    reviewTop_ = std::max(8, rowBelowStrip);
   }
 
   // Shows the entry and handles corrections 1 to 8 itself; returns with the answer the
@@ -107,9 +111,8 @@ class EntryEditor {
 
  private:
   int ShowAndAsk();
-  int NoteLines() const;
   void PrintNoteLine();
-  void AskQuestion(int noteLines, bool firstTime);
+  void AskQuestion(bool firstTime);
   bool Correct(int field);
   void CorrectReading(int r);
   void CorrectNote(int noteLines);
@@ -127,6 +130,13 @@ class EntryEditor {
   std::string beforeReading1_;        // reading 1 then
   std::array<int, 4> lastCounted_{};  // per kind, the value last counted for this entry
   bool correctionOfInput_ = false;    // afterInput was on when the correction began
+  // Rows of the entry on screen: the first row below its line of stroke counts and
+  // readings, and below its note (wrapped rows counted as they stand), and the rows the
+  // note took.
+  int rowBelowEntry_ = 1;
+  int rowBelowNote_ = 1;
+  int noteRows_ = 1;
+  int reviewTop_ = 8;
   int reviewPosition_ = 0;
   int reviewKept_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "dictionary/listing.h"
 
+#include <algorithm>
+
 #include "console/codec.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
@@ -104,7 +106,7 @@ void RunKanjiListing(Console& console, const Settings& settings,
       PrintStrokeKindNames(console, p.m, kindNames);
       console.PrintLine();
       console.PrintLine("  番号　漢字　＜ 　画数 　＞　＜読み・・備考など＞　");
-      console.SetTextWindow(7, 25);
+      console.SetTextWindow(std::max(7, console.screen().RowBelowText()), 25);
     }
     ++number;
     console.SetColour(p.Intro());

@@ -1,5 +1,6 @@
 #include "dictionary/maintenance.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -379,7 +380,7 @@ class KanjiEditing {
     console_.PrintLine();
     console_.PrintLine();
     console_.PrintLine("登録する字　「" + text + "」");
-    console_.SetTextWindow(7, 25);
+    console_.SetTextWindow(std::max(7, console_.screen().RowBelowText()), 25);
     if (!editor_.AskStrokeCounts(true, StrokeEntryMode::kAddition)) return;
     KanjiEntry& entry = editor_.entry();
     entry.readings = {};

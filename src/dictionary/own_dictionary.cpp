@@ -209,8 +209,9 @@ class OwnDictionaryReview {
     console_.PrintNumber(n);
     console_.PrintLine(
         "画の字です。取捨選択、修正して下さい。点滅してる字は自分辞書に残す字です。");
+    const int stripTop = std::max(2, console_.screen().RowBelowText());
     for (int& i = position_; i <= count;) {
-      console_.SetTextWindow(2, 25);
+      console_.SetTextWindow(stripTop, 25);
       console_.ClearWindow();
       for (int j = 1; j <= count; ++j) {
         console_.SetColour(j == i ? p_.Highlight() : j <= kept_ ? p_.Question() : p_.Value());
@@ -218,7 +219,7 @@ class OwnDictionaryReview {
       }
       console_.PrintLine();
       editor_.TakeUp(At(i), false);
-      editor_.SetReviewPositions(i, kept_);
+      editor_.SetReviewPositions(i, kept_, console_.screen().RowBelowText());
       switch (editor_.Show()) {
         case EntryAnswer::kKeep: {
           ++kept_;

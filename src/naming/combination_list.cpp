@@ -1,8 +1,10 @@
 #include "naming/combination_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "console/files.h"
 #include "console/helpers.h"
@@ -174,6 +176,12 @@ void ReportEmptyList(Console& console, const Km2Session& session) {
   WaitForKey(console, s.display.colourMode);
 }
 
+// Limits the text window to the rows from `top` down, or from the row below the text
+// printed so far when that took more rows.
+void BelowPrintedText(Console& console, int top) {
+  console.SetTextWindow(std::max(top, console.screen().row()), Screen::kRows);
+}
+
 // The heading lines and the text window of a list (first or re-choice).
 void PrintListHeadings(Console& console, const Km2Session& session) {
   const Settings& s = session.settings;
@@ -182,14 +190,28 @@ void PrintListHeadings(Console& console, const Km2Session& session) {
   console.SetColour(p.Intro());
   console.PrintLine(ColumnHeading(session.work.nameLength, s.familyLength, s.sumNames));
   console.SetColour(p.Normal());
-  console.SetTextWindow(session.work.rechoiceMode ? 3 : 4, Screen::kRows);
+  // The rows scroll below the headings, however many rows these took (long sum names of a
+  // dictionary wrap the column heading).
+  BelowPrintedText(console, session.work.rechoiceMode ? 3 : 4);
 }
 
 // How a list shown for the choice ended.
 enum class RechoiceEnd { kEnd, kChosen, kLeave };
 
-// The list in re-choice mode: every 17 rows it asks for a choice.  chosen is set for kChosen.
-RechoiceEnd ShowRechoiceList(Console& console, Km2Session& session, int& chosen) {
+struct RechoiceResult {
+  RechoiceEnd end = RechoiceEnd::kEnd;
+  int chosen = 0;     // for kChosen
+  int pageFirst = 1;  // the first row of the page shown last
+};
+
+// The rows first..last of the list.
+void PrintRows(Console& console, const Km2Session& session, int first, int last) {
+  for (int k = first; k <= last; ++k) PrintRow(console, session, k);
+}
+
+// The list in re-choice mode: every page asks for a choice.  A number that names no
+// combination is refused under the page drawn again, so that no row scrolls away.
+RechoiceResult ShowRechoiceList(Console& console, Km2Session& session) {
   const Settings& s = session.settings;
   const Palette p{s.display.colourMode};
   NamingWork& work = session.work;
@@ -197,6 +219,7 @@ RechoiceEnd ShowRechoiceList(Console& console, Km2Session& session, int& chosen)
   console.PrintText(" ");
   PrintListHeadings(console, session);
   const int count = static_cast<int>(work.combinations.size());
+  RechoiceResult result;
   int rowCounter = 0;
   for (int k = 1; k <= count; ++k) {
     ++rowCounter;
@@ -214,22 +237,29 @@ RechoiceEnd ShowRechoiceList(Console& console, Km2Session& session, int& chosen)
         console.SetColour(p.Normal());
         const ListAnswer kind = ClassifyChoice(answer, count);
         if (kind == ListAnswer::kRefused) {
+          console.ClearWindow();
+          PrintRows(console, session, result.pageFirst, k - 1);
           RefuseChoice(console, session);
           continue;
         }
-        if (kind == ListAnswer::kLeave) return RechoiceEnd::kLeave;
+        if (kind == ListAnswer::kLeave) {
+          result.end = RechoiceEnd::kLeave;
+          return result;
+        }
         rowCounter = 0;
         if (kind == ListAnswer::kChosen) {
-          chosen = static_cast<int>(answer);
-          return RechoiceEnd::kChosen;
+          result.end = RechoiceEnd::kChosen;
+          result.chosen = static_cast<int>(answer);
+          return result;
         }
         console.ClearWindow();
+        result.pageFirst = k;
         break;
       }
     }
     PrintRow(console, session, k);
   }
-  return RechoiceEnd::kEnd;
+  return result;
 }
 
 // The pattern summary of a search: the share of every mark pattern and the total.
@@ -425,8 +455,9 @@ bool ChooseCombination(Console& console, Km2Session& session, bool followsList) 
     return false;
   }
 
-  int chosen = 0;
-  switch (ShowRechoiceList(console, session, chosen)) {
+  const RechoiceResult list = ShowRechoiceList(console, session);
+  int chosen = list.chosen;
+  switch (list.end) {
     case RechoiceEnd::kLeave:
       LeaveFromList(console, session);
       return false;
@@ -435,7 +466,15 @@ bool ChooseCombination(Console& console, Km2Session& session, bool followsList) 
     case RechoiceEnd::kEnd: {
       console.SetColour(p.Intro());
       console.PrintLine("画数の組み合わせは以上です。");
-      for (;;) {
+      for (std::optional<ListAnswer> last;;) {
+        if (last) {
+          // Asked again under the last page drawn anew, so that no row scrolls away.
+          console.ClearWindow();
+          PrintRows(console, session, list.pageFirst, count);
+          console.SetColour(p.Intro());
+          console.PrintLine("画数の組み合わせは以上です。");
+          if (*last == ListAnswer::kRefused) RefuseChoice(console, session);
+        }
         console.SetColour(p.Question());
         console.PrintText("検討する画数の組み合せの番号を打ってリターンしてください。");
         console.SetColour(p.Intro());
@@ -443,13 +482,9 @@ bool ChooseCombination(Console& console, Km2Session& session, bool followsList) 
         const double answer = console.AskNumber(
             "900と打ってリターンすると漢字の組み合わせからの検討を終え、最初のメニューに戻ります"
             "。");
-        const ListAnswer kind = ClassifyChoice(answer, count);
-        if (kind == ListAnswer::kMore) continue;
-        if (kind == ListAnswer::kRefused) {
-          RefuseChoice(console, session);
-          continue;
-        }
-        if (kind == ListAnswer::kLeave) {
+        last = ClassifyChoice(answer, count);
+        if (*last == ListAnswer::kMore || *last == ListAnswer::kRefused) continue;
+        if (*last == ListAnswer::kLeave) {
           LeaveFromList(console, session);
           return false;
         }
@@ -501,7 +536,7 @@ void ShowChosenCombination(Console& console, Km2Session& session) {
   }
   console.PrintText("☆  この画数の組み合わせに対する評価＝");
   PrintRatingLine(console, session.conditionTable, SumsOf(session, c));
-  console.SetTextWindow(4, Screen::kRows);
+  BelowPrintedText(console, 4);
 }
 
 }  // namespace km

@@ -7,6 +7,7 @@
 
 #include "console/test_support.h"
 #include "naming/menu2.h"
+#include "naming/naming_test_support.h"
 
 namespace km {
 namespace {
@@ -92,6 +93,41 @@ TEST(PatternLabelTest, LabelsFollowThePatternOrder) {
   EXPECT_EQ(PatternLabel(4), "　◎○◎◎が");
   EXPECT_EQ(PatternLabel(9), "  ○◎◎◎が");
   EXPECT_EQ(PatternLabel(16), "　○○○○が");
+}
+
+// The rows of a screen's text, from row 1.
+std::vector<std::string> RowsOf(const std::string& text) {
+  std::vector<std::string> rows;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    rows.push_back(text.substr(at, end - at));
+  }
+  return rows;
+}
+
+TEST(CombinationListTest, TheRowsStartBelowHeadingsThatWrap) {
+  // Sum names of a dictionary made elsewhere, long enough to wrap the column heading.
+  const std::array<std::string, 4> longNames = {"総格の画数", "人格の画数", "外格の画数",
+                                                "地格の画数"};
+  for (const bool rechoice : {false, true}) {
+    SCOPED_TRACE(rechoice);
+    test::TempWorkDir dir;
+    auto session = test::MakeSession(2, {{5, 6, 0}, {5, 7, 0}});
+    session->settings.sumNames = longNames;
+    auto console = rechoice ? test::MakeConsole({"", "900"}) : test::MakeConsole({"", "", "900"});
+    if (rechoice) {
+      ChooseCombination(*console, *session, false);
+    } else {
+      ShowCombinationList(*console, *session);
+    }
+    const std::vector<std::string> rows = RowsOf(console.script->Reads()[rechoice ? 1 : 0]);
+    std::size_t tail = 0;  // the row that ends the heading
+    while (tail < rows.size() && rows[tail].find("評  価") == std::string::npos) ++tail;
+    ASSERT_LT(tail + 2, rows.size()) << console.script->Reads()[0];
+    EXPECT_NE(rows[tail - 1].find("番号"), std::string::npos);
+    EXPECT_NE(rows[tail + 1].find("(  1)"), std::string::npos) << rows[tail + 1];
+    EXPECT_NE(rows[tail + 2].find("(  2)"), std::string::npos);
+  }
 }
 
 struct FixedCase {

@@ -1,22 +1,37 @@
 #include "naming/kanji_choice.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "candidates/statistics.h"
+#include "console/codec.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/note_field.h"
 #include "naming/combination_list.h"
 #include "naming/menu2.h"
 #include "naming/names.h"
-#include "candidates/statistics.h"
 
 namespace km {
 
 namespace {
 
 const char* const kOrdinal[] = {"１", "２", "３"};
+
+// The text without the blanks (half-width and full-width spaces) around it.
+std::string WithoutBlanks(const std::string& text) {
+  std::vector<std::string> chars = Characters(text);
+  auto blank = [](const std::string& ch) { return ch == " " || ch == "　"; };
+  std::size_t begin = 0, end = chars.size();
+  while (begin < end && blank(chars[begin])) ++begin;
+  while (end > begin && blank(chars[end - 1])) --end;
+  std::string kept;
+  for (std::size_t i = begin; i < end; ++i) kept += chars[i];
+  return kept;
+}
 
 int CandidateCount(const KanjiWork& k, int p) { return k.endSlot[p] - kFirstSlot[p] + 1; }
 
@@ -210,7 +225,23 @@ class PositionChoice {
       if (review_) {
         WaitForKey(console_, p_.m);
       } else {
-        answer = Ask(c);
+        const std::optional<SlotAnswer> given = Ask(c);
+        if (!given) {  // a kanji that is not in the list: the same slot again
+          console_.ClearWindow();
+          continue;
+        }
+        if (given->typedSlot > 0) {
+          // A kanji of the list typed in is taken as if it had been come to and answered
+          // 1; the choice goes on after it.  One taken already stays where it is.
+          const int typed = given->typedSlot;
+          const bool takenBefore = typed <= chosen_;
+          lastAnswer_ = 1;
+          Take(typed);
+          console_.ClearWindow();
+          if (!takenBefore) c = typed + 1;
+          continue;
+        }
+        answer = given->number;
       }
       lastAnswer_ = answer;
       if (answer == 1) Take(c);
@@ -272,8 +303,21 @@ class PositionChoice {
     console_.SetColour(p_.Value());
   }
 
-  double Ask(int c) {
+  // An answer at the question of a slot: a number, or the slot of a kanji typed in.
+  struct SlotAnswer {
+    double number = 0;
+    int typedSlot = 0;  // 0 for a number
+  };
+
+  // The question of slot c.  nullopt for a kanji that is not in the position's list: the
+  // slot is then shown again, the question led by the notice.
+  std::optional<SlotAnswer> Ask(int c) {
     const Settings& s = session_.settings;
+    if (!notice_.empty()) {
+      console_.SetColour(p_.Notice());
+      console_.PrintLine(notice_);
+      notice_.clear();
+    }
     console_.SetColour(p_.Question());
     console_.PrintText("この字を" + s.FamilyText() + "家の" + s.ChildWord() + "の名前の" +
                        kOrdinal[i_] + "番目の");
@@ -297,7 +341,36 @@ class PositionChoice {
           "ます。");
     }
     console_.PrintText("700を打ってリターンするとこの字以後の字を選択しないで次の作業に入れます。");
-    return console_.AskNumber("ここで作業をお開きにするなら900を打ってリターンしてください。");
+    for (;;) {
+      const std::string text =
+          console_.AskText("ここで作業をお開きにするなら900を打ってリターンしてください。");
+      if (const std::optional<double> number = Console::ParseNumber(text)) {
+        return SlotAnswer{*number, 0};
+      }
+      const std::string kanji = WithoutBlanks(text);
+      if (CharCount(kanji) == 1 && IsDoubleByte(kanji)) {
+        if (const int slot = SlotOf(kanji)) return SlotAnswer{1, slot};
+        notice_ = "その字は" + Console::NumberText(g_) + "画の字の中にありません。";
+        return std::nullopt;
+      }
+      // Any other text is no answer, as at every number question.
+      const int colour = console_.screen().colour();
+      console_.SetColour(7);
+      console_.PrintLine("数字で答えて下さい。");
+      console_.SetColour(colour);
+    }
+  }
+
+  // The slot of the position holding the kanji: one of the chosen ones first, else the
+  // first other one; 0 when the position has no such kanji.
+  int SlotOf(const std::string& kanji) const {
+    for (int s = first_; s <= chosen_; ++s) {
+      if (k_.slots[s].kanji == kanji) return s;
+    }
+    for (int s = chosen_ + 1; s <= end_; ++s) {
+      if (k_.slots[s].kanji == kanji) return s;
+    }
+    return 0;
   }
 
   // The kanji of slot c joins the chosen ones, unless the same kanji is among them.
@@ -377,6 +450,7 @@ class PositionChoice {
   int chosen_;  // L: the last slot holding a chosen kanji
   const bool review_;
   double lastAnswer_ = 0;
+  std::string notice_;  // said before the next question
 };
 
 // The stroke counts g1..g3 of the current combination (0 beyond the name length).

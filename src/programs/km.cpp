@@ -1,10 +1,12 @@
 // KM opens the work: it asks for the family name, the sex and the stroke counts of the
-// family name, writes them for the other programs and starts KM2.  The suite also starts
+// family name (or continues the last opening), writes them for the other programs and
+// starts KM2.  The suite also starts
 // it for menu 1 and after the test condition table was deleted for its refill.
 #include <array>
 #include <cstdlib>
 #include <random>
 
+#include "candidates/candidate_table.h"
 #include "console/codec.h"
 #include "console/files.h"
 #include "console/helpers.h"
@@ -12,6 +14,7 @@
 #include "evaluation/condition_table.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
+#include "shell/last_work.h"
 
 namespace km {
 namespace {
@@ -85,15 +88,48 @@ std::vector<std::string> AskFamilyName(Console& console, const Palette& p, int s
         console.AskText("お子さんの姓（苗字）を全角文字で入れてリターンして下さい。");
     console.SetColour(p.Normal());
     std::vector<std::string> chars = Characters(answer);
-    bool ok = !chars.empty() && chars.size() <= 3;
-    for (const std::string& ch : chars) {
-      ok = ok && IsSjisEncodable(ch) && IsDoubleByte(ch) && ch != "　" && CellWidth(ch) == 2;
-    }
-    if (ok) return chars;
+    if (IsFamilyName(chars)) return chars;
     console.SetColour(p.Notice());
     console.PrintLine("姓は全角の漢字やかなで１文字から３文字までで入れて下さい。");
     console.SetColour(p.Normal());
     ShortPause(console, speed);
+  }
+}
+
+// True when a candidate table holds names (one that cannot be read counts when it is not
+// empty: KM3 reports it where it is used).
+bool CandidateNamesHeld() {
+  for (int sex : {1, 2}) {
+    const std::string file = CandidateFile(sex);
+    if (!FileExists(file)) continue;
+    try {
+      if (ReadCandidates(sex).total > 0) return true;
+    } catch (const FileError&) {
+      if (ReadFileBytes(file).find_first_not_of(" \t\r\n") != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+// The family name of the new opening.  The names of the candidate tables carry no family
+// name: when they are there and the family is not the last opening's, they would be shown
+// under the new one, which the user confirms before going on.
+std::vector<std::string> AskNewFamilyName(Console& console, const Palette& p, int speed,
+                                          const std::optional<LastWork>& last) {
+  for (;;) {
+    std::vector<std::string> family = AskFamilyName(console, p, speed);
+    if ((last && family == last->familyName) || !CandidateNamesHeld()) return family;
+    std::string text;
+    for (const std::string& ch : family) text += ch;
+    console.SetColour(p.Notice());
+    console.PrintLine("名前の候補表には、これまでに選んだ名前が入っています。");
+    console.PrintLine("それらの名前は、これからは、新しい姓の名前として表示されます。");
+    console.SetColour(p.Question());
+    const double answer = console.AskNumber(
+        "「" + text + "」で始めるなら１を、姓を入れ直すなら何も打たないでリターンして下さい。");
+    console.SetColour(p.Normal());
+    if (answer == 1) return family;
+    console.PrintLine();
   }
 }
 
@@ -141,7 +177,63 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
   }
 }
 
-// The opening of the work: family name, sex and stroke counts.
+// Writes what the other programs read of an opening: the SEI files and DANJO.DAT (each
+// only when it holds other values), and the test table when it is not whole; then starts
+// KM2 at the main menu.
+[[noreturn]] void StartTheWork(Console& console, const DisplaySettings& display,
+                               const LastWork& work) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    std::string bytes;
+    for (int k = 0; k < 4; ++k) {
+      std::string record(2, '\0');
+      PutInt16(record, 0, static_cast<int16_t>(work.strokes[i][static_cast<std::size_t>(k)]));
+      bytes += record;
+    }
+    const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
+    if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
+  }
+  // Compared as bytes: a DANJO.DAT that does not read as a number is written anew.
+  const std::string sexBytes = EncodeLines({QuotedLine().Number(work.sex).str()});
+  if (!FileExists("DANJO.DAT") || ReadFileBytes("DANJO.DAT") != sexBytes) SaveSex(work.sex);
+  if (!TestTableComplete()) RefillTestTable();
+
+  Settings settings;
+  for (std::size_t i = 0; i < work.familyName.size(); ++i)
+    settings.familyName[i] = work.familyName[i];
+  settings.familyLength = static_cast<int>(work.familyName.size());
+  settings.sex = work.sex;
+  console.ClearWindow();
+  ShowPleaseWait(console, display.colourMode);
+  HandOver(console, settings, "KM2", 0);
+}
+
+// The last opening, when there is one to continue; a record that cannot be read is said
+// to be so and the opening starts afresh (it is written anew at its end).
+std::optional<LastWork> LastOpening(Console& console, const Palette& p) {
+  try {
+    return ReadLastWork();
+  } catch (const FileError&) {
+    console.SetColour(p.Notice());
+    console.PrintLine(std::string("前回の作業の記録 ") + kLastWorkFile +
+                      " は読めないので、初めから始めます。");
+    console.SetColour(p.Normal());
+    console.PrintLine();
+    return std::nullopt;
+  }
+}
+
+bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
+  console.SetColour(p.Question());
+  console.PrintLine("前回の続き（" + last.FamilyText() + "家・" +
+                    (last.sex == 1 ? "男の子" : "女の子") + "）で始めますか。");
+  const double answer = console.AskNumber(
+      "続きで始めるなら１を打って、新しく始めるなら何も打たないでリターンして下さい。");
+  console.SetColour(p.Normal());
+  console.PrintLine();
+  return answer == 1;
+}
+
+// The opening of the work: family name, sex and stroke counts, or the last opening's.
 int OpenWork(Console& console) {
   const DisplaySettings display = DisplayOrDefault();
   const Palette p{display.colourMode};
@@ -154,14 +246,17 @@ int OpenWork(Console& console) {
   console.PrintLine();
   console.PrintLine("これから名前を考えるお子さんの姓と、男の子か女の子かを教えて下さい。");
   console.PrintLine();
-  const std::vector<std::string> family = AskFamilyName(console, p, display.displaySpeed);
-  const int sex = AskSex(console, p, display.displaySpeed);
+  const std::optional<LastWork> last = LastOpening(console, p);
+  if (last && AskContinue(console, p, *last)) StartTheWork(console, display, *last);
+
+  LastWork work;
+  work.familyName = AskNewFamilyName(console, p, display.displaySpeed, last);
+  work.sex = AskSex(console, p, display.displaySpeed);
 
   const std::string dictionaryFile =
-      FileExists(ConditionsFile(sex)) ? LoadConditions(sex).dictionaryName + ".DAT" : "";
+      FileExists(ConditionsFile(work.sex)) ? LoadConditions(work.sex).dictionaryName + ".DAT" : "";
   const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
-  std::array<std::array<int, 4>, 3> strokes{};
-  for (std::size_t i = 0; i < family.size(); ++i) {
+  for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
     console.PrintLine();
     console.SetColour(p.Intro());
@@ -169,32 +264,17 @@ int OpenWork(Console& console) {
                       "字目の画数を、４種類の数え方について確かめます。");
     console.SetColour(p.Normal());
     console.PrintLine();
-    const std::optional<std::array<int, 4>> known = DictionaryStrokes(dictionaryFile, family[i]);
-    for (int k = 0; k < 4; ++k) {
+    const std::optional<std::array<int, 4>> known =
+        DictionaryStrokes(dictionaryFile, work.familyName[i]);
+    for (std::size_t k = 0; k < 4; ++k) {
       std::optional<int> proposal;
       if (known && (*known)[k] > 0) proposal = (*known)[k];
-      strokes[i][k] = AskStroke(console, p, display.displaySpeed, family[i], kinds[k], proposal);
+      work.strokes[i][k] =
+          AskStroke(console, p, display.displaySpeed, work.familyName[i], kinds[k], proposal);
     }
   }
-  for (int i = 0; i < 3; ++i) {
-    std::string bytes;
-    for (int k = 0; k < 4; ++k) {
-      std::string record(2, '\0');
-      PutInt16(record, 0, static_cast<int16_t>(strokes[i][k]));
-      bytes += record;
-    }
-    RewriteFileAtomic("SEI" + std::to_string(i + 1) + ".RND", bytes);
-  }
-  SaveSex(sex);
-  if (!TestTableComplete()) RefillTestTable();
-
-  Settings settings;
-  for (std::size_t i = 0; i < family.size(); ++i) settings.familyName[i] = family[i];
-  settings.familyLength = static_cast<int>(family.size());
-  settings.sex = sex;
-  console.ClearWindow();
-  ShowPleaseWait(console, display.colourMode);
-  HandOver(console, settings, "KM2", 0);
+  WriteLastWork(work);
+  StartTheWork(console, display, work);
 }
 
 }  // namespace
@@ -209,13 +289,14 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
   settings.sex = values->sex;
   const int instruction = ReadInstruction();
   if (!TestTableComplete()) {
-    // The test table was deleted for its refill: fill it and go back where the user was.
+    // The test table was deleted for its refill from the preparations (menu 6): fill it
+    // and go back there.  SIJI.DAT still holds whatever KM3 was started with.
     const DisplaySettings display = DisplayOrDefault();
     console.SetTextWindow();
     console.ClearWindow();
     ShowPleaseWait(console, display.colourMode);
     RefillTestTable();
-    console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
+    if (instruction != 1) HandOver(console, settings, "KM3", 6);
   }
   if (instruction == 1) {
     const DisplaySettings display = DisplayOrDefault();

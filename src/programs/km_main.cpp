@@ -1,4 +1,8 @@
 #include "console/console.h"
+#include "programs/info.h"
 #include "programs/programs.h"
 
-int main(int argc, char** argv) { return km::RunProgram(argc, argv, km::RunKm); }
+int main(int argc, char** argv) {
+  if (const auto status = km::AnswerInfoOption("KM", argc, argv)) return *status;
+  return km::RunProgram(argc, argv, km::RunKm);
+}

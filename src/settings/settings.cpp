@@ -153,7 +153,8 @@ std::vector<ConditionTableListEntry> LoadConditionTableList() {
 
 int LoadSex() {
   QuotedReader r = QuotedReader::Open(kSexFile);
-  return ReadInt16(r, "男女の別");
+  // Any value other than 1 is the girl; it is held, and handed over, as 2.
+  return ReadInt16(r, "男女の別") == 1 ? 1 : 2;
 }
 
 void LoadAllSettings(Settings& settings) {

@@ -83,7 +83,7 @@ std::vector<std::string> LoadDictionaryList();         // step 4: 辞書.DAT, at
 // of the four stroke kinds from records 5..8.
 void LoadDictionaryHeader(Settings& settings);
 std::vector<ConditionTableListEntry> LoadConditionTableList();  // step 6: 画表.DAT
-int LoadSex();                                                  // DANJO.DAT
+int LoadSex();  // DANJO.DAT: 1 for a boy, 2 for any other value
 
 // All six steps in order, as KM3 does at start (sex and family come with the start).
 void LoadAllSettings(Settings& settings);

@@ -7,6 +7,7 @@
 #include "console/test_support.h"
 #include "shell/closing.h"
 #include "shell/handover.h"
+#include "shell/last_work.h"
 #include "shell/main_menu.h"
 
 namespace km {
@@ -155,6 +156,31 @@ TEST(ClosingTest, TickerTextAndExtraLength) {
   EXPECT_EQ(extra, 30);
   EXPECT_EQ(t.rfind("               "), t.size() - 15);
   EXPECT_NE(t.find("午後 11 時59分"), std::string::npos);
+}
+
+TEST_F(WorkDir, LastWorkIsOneQuotedLineAndOnlyAWholeOneIsRead) {
+  EXPECT_EQ(ReadLastWork(), std::nullopt);
+  LastWork work;
+  work.familyName = {"佐", "藤"};
+  work.sex = 2;
+  work.strokes = {{{7, 7, 7, 7}, {18, 18, 17, 18}, {0, 0, 0, 0}}};
+  WriteLastWork(work);
+  EXPECT_EQ(test::GetBytes(kLastWorkFile), EncodeLines({"\"佐藤\",2,7,7,7,7,18,18,17,18,0,0,0,0"}));
+  EXPECT_EQ(ReadLastWork(), work);
+  for (const char* bad : {
+           "\"佐藤\",2,7,7,7,7,18,18,18,18,0,0,0",      // a count short
+           "\"佐藤\",3,7,7,7,7,18,18,18,18,0,0,0,0",    // no such sex
+           "\"佐藤\",2,7,7,7,0,18,18,18,18,0,0,0,0",    // no count for a character
+           "\"佐藤\",2,7,7,7,7,18,18,18,65,0,0,0,0",    // beyond 64
+           "\"佐藤\",2,7,7,7,7,18,18,18,18,5,0,0,0",    // a count beyond the name
+           "\"佐藤\",2,7,7,7,7,18,18,18,18,0,0,0,0,9",  // one item more
+           "\"Sato\",2,7,7,7,7,18,18,18,18,0,0,0,0",    // not full-width
+           "\"\",1,0,0,0,0,0,0,0,0,0,0,0,0",            // no name
+           "\"佐藤\",x,7,7,7,7,18,18,18,18,0,0,0,0",    // no number
+       }) {
+    test::PutBytes(kLastWorkFile, EncodeLines({bad}));
+    EXPECT_THROW(ReadLastWork(), FileError) << bad;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Scenario tests of the printer (KM_PRINTER) through menu 5 and KM4's printing of the method
+// diagram, over the fixture "candidates" (the boy's methods are shown by diagram 1, which
+// KM4 prints between the two parts that KM3 prints).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenario.h"
+
+namespace km {
+namespace {
+
+using scenario::Lines;
+using scenario::RunOptions;
+using scenario::RunProgram;
+using scenario::WorkDir;
+
+RunOptions WithPrinter(const std::string& printer) {
+  RunOptions options;
+  options.environment = {{"KM_PRINTER", printer}};
+  return options;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++n;
+  return n;
+}
+
+// The whole printout, the diagram of KM4 included, reaches the printer once, and the screen
+// after it says where it went.
+TEST(Printing, ThePrintoutReachesAFileOrACommandWholeAndTheScreenSaysWhere) {
+  const struct {
+    std::string printer, target, where;
+  } cases[] = {
+      {"", "PRINTER.TXT", "印刷した内容は、ファイル「WORK/PRINTER.TXT」に書き加えました。"},
+      {"|cat > received.txt", "received.txt",
+       "印刷した内容は、コマンド「cat > received.txt」に渡しました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printer);
+    WorkDir work("candidates");
+    const std::string before = work.Read("名候補男.DAT");
+    const auto run = RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({"5", ""}),
+                                c.printer.empty() ? RunOptions{} : WithPrinter(c.printer));
+    EXPECT_EQ(run.exitStatus, 3) << run.output;
+    std::string where = c.where;
+    if (const auto at = where.find("WORK"); at != std::string::npos) {
+      where.replace(at, 4, work.path().string());
+    }
+    const auto* end = run.Find("候補表に入っている候補の印刷を終わります。");
+    ASSERT_NE(end, nullptr);
+    EXPECT_NE(end->Joined().find(where), std::string::npos) << end->Text();
+
+    const std::string printed = work.Read(c.target);
+    EXPECT_EQ(CountOf(printed, "次の条件で計算した結果を、評価として示します。"), 1);
+    EXPECT_EQ(CountOf(printed, "《Ａ》"), 1);  // KM4's diagram
+    EXPECT_EQ(CountOf(printed, "第１候補群の名はこれで全てです。"), 1);
+    EXPECT_LT(printed.find("《Ａ》"), printed.find("画数条件表は「テスト用」です。"));
+    EXPECT_NE(printed.find("候補表には最大300までの名前しか登録できません"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(work / "PRINTJOB.TXT"));
+    if (!c.printer.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(work / "PRINTER.TXT"));
+    }
+    EXPECT_EQ(work.Read("名候補男.DAT"), before);
+  }
+}
+
+// A printer that fails ends the program with a report naming it; the files stay as they were
+// and the program does not go on as if the printout were done.
+TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
+  const struct {
+    std::string program, instruction, printer, report, instructionLeft;
+  } cases[] = {
+      {"KM3", "5", "/nonexistent/x.txt",
+       "プリンターのファイル「/nonexistent/x.txt」に印刷できません", "5"},
+      // KM4 printing the diagram for menu 5 does not hand back to KM3.
+      {"KM4", "21", "/nonexistent/x.txt",
+       "プリンターのファイル「/nonexistent/x.txt」に印刷できません", "21"},
+      // The command fails at the end, in the KM3 that KM4 started again.
+      {"KM3", "5", "|echo 用紙切れ >&2; exit 5",
+       "プリンターのコマンド「echo 用紙切れ >&2; exit 5」が終了状態 5 で終わり、印刷できません"
+       "でした（用紙切れ）。印刷の内容は、ファイル PRINTJOB.TXT に残してあります。",
+       "25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program + " " + c.printer);
+    WorkDir work("candidates");
+    work.Write("SIJI.DAT", c.instruction + "\r\n");
+    const std::string before = work.Read("名候補男.DAT");
+    const auto run =
+        RunProgram(work, c.program, {"山田", "2", "1"}, Lines({"", ""}), WithPrinter(c.printer));
+    EXPECT_EQ(run.exitStatus, 2) << run.output;
+    EXPECT_NE(run.output.find(c.report), std::string::npos) << run.output;
+    EXPECT_EQ(run.Find("候補表に入っている候補の印刷を終わります。"), nullptr);
+    EXPECT_EQ(work.Read("SIJI.DAT"), c.instructionLeft + "\r\n");
+    EXPECT_EQ(work.Read("名候補男.DAT"), before);
+    if (c.printer.front() == '|') {
+      const std::string kept = work.Read("PRINTJOB.TXT");
+      EXPECT_EQ(CountOf(kept, "《Ａ》"), 1);  // the whole printout, KM4's diagram included
+      EXPECT_NE(kept.find("第１候補群の名はこれで全てです。"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace km

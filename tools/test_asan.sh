@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs the whole test suite over the sanitizer build in the folder $1 with $2 parallel
+# jobs.  A fault that AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer finds
+# in any program (the ones the tests start in tmux and through hand-overs included) ends
+# that program and leaves its report in $1/sanitizer-logs; any report fails the run.
+build=$1
+jobs=$2
+logs="$(cd "$build" && pwd)/sanitizer-logs"
+rm -rf "$logs" && mkdir -p "$logs"
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:log_path=$logs/asan"
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$logs/ubsan"
+export ASAN_OPTIONS UBSAN_OPTIONS
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs") || status=1
+python3 -m unittest discover -s tools -p 'test_*.py' || status=1
+if [ -n "$(ls -A "$logs")" ]; then
+  for f in "$logs"/*; do
+    echo "=== $f"
+    cat "$f"
+  done
+  echo "The sanitizers reported faults (above)." >&2
+  status=1
+fi
+exit $status
