@@ -272,12 +272,14 @@ TEST_F(ProgramsTest, HandOverToAMissingProgramReportsItAfterWritingTheInstructio
   EXPECT_EQ(File("SIJI.DAT"), "4\r\n");
 }
 
-TEST_F(ProgramsTest, MenuOneSaysItIsNotPartOfTheSuite) {
+TEST_F(ProgramsTest, MenuOneIsServedByKmAndEndsInTheMainMenuOfKm2) {
   const Outcome run = Start("KM2", {"山田", "2", "1"}, "1\n\n");
   EXPECT_EQ(run.status, 3);
-  bool said = false;
-  for (const std::string& s : run.screens) said = said || Shows(s, "「音から名前を考える」作業は");
-  EXPECT_TRUE(said);
+  bool asked = false;
+  for (const std::string& s : run.screens) {
+    asked = asked || Shows(s, "名前の読みを、ひらがなかカタカナで入れてリターンして下さい。");
+  }
+  EXPECT_TRUE(asked);
   EXPECT_TRUE(Shows(run.screens.back(), kMenuPrompt));
   EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
 }

@@ -13,6 +13,7 @@
 #include "dictionary/dictionary.h"
 #include "evaluation/condition_table.h"
 #include "programs/programs.h"
+#include "readings/menu1.h"
 #include "shell/handover.h"
 #include "shell/last_work.h"
 
@@ -298,20 +299,7 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
     RefillTestTable();
     if (instruction != 1) HandOver(console, settings, "KM3", 6);
   }
-  if (instruction == 1) {
-    const DisplaySettings display = DisplayOrDefault();
-    const Palette p{display.colourMode};
-    console.SetTextWindow();
-    console.ClearWindow();
-    console.PrintLine();
-    console.SetColour(p.Notice());
-    console.PrintLine("「音から名前を考える」作業は、このナヅケミールには含まれていません。");
-    console.SetColour(p.Normal());
-    console.PrintLine("漢字の組み合わせから名前を考える作業（２番）などをお使い下さい。");
-    console.PrintLine("最初のメニューに戻ります。");
-    WaitForKey(console, display.colourMode);
-    HandOver(console, settings, "KM2", 0);
-  }
+  if (instruction == 1) RunMenu1(console, settings);
   console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
 }
 
