@@ -548,6 +548,26 @@ TEST(DictionaryMenuScenario, TheReviewAsksBelowTheRowsTheEntryReallyTook) {
             std::string::npos)
       << screen->Text();
   EXPECT_TRUE(screen->Contains("このデータの修正あるいは削除をしますか？"));
+
+  // A note of two rows below such names, with the line for going back: the whole question
+  // stays on the screen, the note too.
+  WorkDir own("dictionary_menu");
+  std::vector<std::string> records = Records(own, kOwn);
+  for (int k = 4; k < 8; ++k) {
+    records[k].replace(1, records[k].find('"', 1) - 1,
+                       "とても長い画数種類の名前" + std::to_string(k));
+  }
+  const std::string note =
+      "画数の数え方には流派があり、同じ字でも本によって違う画数が書かれていることがあります。終わ"
+      "り";
+  records[10].replace(records[10].rfind(">"), 1, ">" + note);
+  own.Write(kOwn, EncodeLines(records));
+  const auto back = RunProgram(own, "KM4", kBoy, Lines({"4", "", "10", "9"}));
+  const auto* second = back.Find("【真】");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->Joined().find(note), std::string::npos) << second->Text();
+  EXPECT_TRUE(second->Contains("このデータの修正あるいは削除をしますか？")) << second->Text();
+  EXPECT_TRUE(second->Contains("削除することにした先ほどの字について考え直すなら33を打って"));
 }
 
 // A dictionary written by another tool stores 郞 as 0xEE9A, ≒ as 0x8790 and 纊 as 0xED40,
