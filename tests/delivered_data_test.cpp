@@ -7,6 +7,9 @@
 #include "console/test_support.h"
 #include "dictionary/dictionary.h"
 #include "evaluation/condition_table.h"
+#include "readings/kanji_catalogue.h"
+#include "readings/names_file.h"
+#include "readings/writings.h"
 #include "settings/settings.h"
 #include "shell/handover.h"
 
@@ -91,6 +94,36 @@ TEST_F(DeliveredDataTest, ConditionTablesRateAsDelivered) {
   const ConditionTable test = LoadConditionTable("1.RND");
   for (int sum = 0; sum < 4; ++sum) {
     for (int n = 1; n <= 80; ++n) EXPECT_NE(RateSum(test, sum, n), RatingClass::kNone) << n;
+  }
+}
+
+TEST_F(DeliveredDataTest, TheNamesFileLoadsAndItsNamesReachTheListOfMenu1) {
+  const NamesFile names = NamesFile::Load();  // throws on a malformed line
+  EXPECT_GT(names.ReadingCount(), 1000u);
+  ASSERT_FALSE(names.Writings("ﾕﾘﾅ").empty());
+  Settings s;
+  s.sex = 2;
+  s.familyName = {"山", "田", ""};
+  s.familyLength = 2;
+  LoadAllSettings(s);
+  const ConditionTable table = LoadConditionTable(s.conditions.conditionTableFile);
+  const KanjiCatalogue catalogue = KanjiCatalogue::Load(s, names);
+  const WritingRater rater(table, s);
+  for (int sex : {1, 2}) {
+    const WritingList list = GatherWritings("ﾕﾘﾅ", sex, catalogue, names, rater);
+    int real = 0;
+    for (const auto* part : {&list.good, &list.others}) {
+      for (const Writing& w : *part) {
+        if (!w.real) continue;
+        ++real;
+        EXPECT_NE(w.sex, sex == 1 ? NameSex::kGirl : NameSex::kBoy) << w.Text();
+      }
+    }
+    // ユリナ is a girl's name: many real writings for a girl, hardly any for a boy.
+    if (sex == 2) {
+      EXPECT_GT(real, 20);
+    }
+    EXPECT_GT(list.goodCount + list.otherCount, real);
   }
 }
 

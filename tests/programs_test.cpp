@@ -130,6 +130,11 @@ TEST_F(ProgramsTest, TheNextStartOffersToContinueTheLastOpening) {
   EXPECT_EQ(GetInt16(sei1, 0), 3);
   EXPECT_EQ(GetInt16(sei1, 2), 4);
   EXPECT_EQ(GetBytes(work_ / "SEI2.RND"), sei2);
+  // A DANJO.DAT that does not read is written anew as well.
+  test::PutBytes((work_ / "DANJO.DAT").string(), "?\r\n");
+  run = Start("KM", {}, "1\n");
+  EXPECT_EQ(run.status, 3) << run.errors;
+  EXPECT_EQ(File("DANJO.DAT"), "1\r\n");
 }
 
 TEST_F(ProgramsTest, DecliningOpensAnewAndANewFamilyIsConfirmedWhileCandidatesAreHeld) {
@@ -165,7 +170,8 @@ TEST_F(ProgramsTest, AMalformedLastWorkDoesNotStopTheOpening) {
   const Outcome run = Start("KM", {}, "山田\n1\n" + std::string(8, '\n'));
   EXPECT_EQ(run.status, 3) << run.errors;
   ASSERT_FALSE(run.screens.empty());
-  EXPECT_TRUE(Shows(run.screens[0], "前回の作業の記録 ZENKAI.DAT は読めないので、初めから始めます。"));
+  EXPECT_TRUE(
+      Shows(run.screens[0], "前回の作業の記録 ZENKAI.DAT は読めないので、初めから始めます。"));
   EXPECT_TRUE(Shows(run.screens[0], "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。"));
   EXPECT_EQ(CountShowing(run, "前回の続き"), 0);
   EXPECT_TRUE(Shows(run.screens.back(), "山田家の男の子ベビー"));
@@ -266,12 +272,14 @@ TEST_F(ProgramsTest, HandOverToAMissingProgramReportsItAfterWritingTheInstructio
   EXPECT_EQ(File("SIJI.DAT"), "4\r\n");
 }
 
-TEST_F(ProgramsTest, MenuOneSaysItIsNotPartOfTheSuite) {
+TEST_F(ProgramsTest, MenuOneIsServedByKmAndEndsInTheMainMenuOfKm2) {
   const Outcome run = Start("KM2", {"山田", "2", "1"}, "1\n\n");
   EXPECT_EQ(run.status, 3);
-  bool said = false;
-  for (const std::string& s : run.screens) said = said || Shows(s, "「音から名前を考える」作業は");
-  EXPECT_TRUE(said);
+  bool asked = false;
+  for (const std::string& s : run.screens) {
+    asked = asked || Shows(s, "名前の読みを、ひらがなかカタカナで入れてリターンして下さい。");
+  }
+  EXPECT_TRUE(asked);
   EXPECT_TRUE(Shows(run.screens.back(), kMenuPrompt));
   EXPECT_EQ(File("SIJI.DAT"), "0\r\n");
 }
@@ -311,7 +319,8 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
   // held before.
   ASSERT_FALSE(run.programs.empty());
   EXPECT_EQ(run.programs[0], "KM3");
-  EXPECT_TRUE(Shows(run.screens[0], "の名前の候補を考えるために稼働しています。")) << run.screens[0];
+  EXPECT_TRUE(Shows(run.screens[0], "の名前の候補を考えるために稼働しています。"))
+      << run.screens[0];
   EXPECT_EQ(File("SIJI.DAT"), "6\r\n");
   for (const char* instruction : {"0", "3", "4"}) {
     WriteTextFile((work_ / "SIJI.DAT").string(), {instruction});
@@ -319,7 +328,8 @@ TEST_F(ProgramsTest, DeletedTestTableIsRefilledAndTheWorkGoesOn) {
     const Outcome again = Start("KM", {"山田", "2", "1"}, "");
     ASSERT_FALSE(again.programs.empty()) << instruction;
     EXPECT_EQ(again.programs[0], "KM3") << instruction;
-    EXPECT_TRUE(Shows(again.screens[0], "の名前の候補を考えるために稼働しています。")) << instruction;
+    EXPECT_TRUE(Shows(again.screens[0], "の名前の候補を考えるために稼働しています。"))
+        << instruction;
     EXPECT_EQ(File("SIJI.DAT"), "6\r\n") << instruction;
   }
 }

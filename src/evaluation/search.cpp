@@ -174,6 +174,18 @@ std::array<RatingClass, 4> PatternClasses(int pattern) {
   return classes;
 }
 
+int RatedPattern(const ConditionTable& table, const Sums& sums) {
+  std::array<RatingClass, 4> classes{};
+  for (int i = 0; i < 4; ++i) {
+    classes[i] = RateSum(table, i, sums[i]);
+    if (classes[i] != RatingClass::kA && classes[i] != RatingClass::kB) return 0;
+  }
+  for (int k = 1; k <= kPatternCount; ++k) {
+    if (PatternClasses(k) == classes) return k;
+  }
+  return 0;
+}
+
 SearchResult SearchGoodCombinations(const ConditionTable& table,
                                     const std::array<int, 3>& familyStrokes, int familyLength,
                                     int nameLength, const SumRules& rules, Console* console) {

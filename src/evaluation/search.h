@@ -28,6 +28,9 @@ using PatternCounts = std::array<int, kPatternCount>;
 
 // The good class (kA or kB) that mark pattern k (1..16) asks of each of sums A..D.
 std::array<RatingClass, 4> PatternClasses(int pattern);
+// The pattern (1..16) of the marks the sums are rated with, or 0 when a sum is rated
+// below ○ or not at all.
+int RatedPattern(const ConditionTable& table, const Sums& sums);
 
 struct SearchResult {
   CombinationList combinations;

@@ -276,31 +276,9 @@ class PositionChoice {
 
   // The entry of slot c with its readings and its note.
   void ShowEntry(int c) {
-    const KanjiEntry& e = k_.slots[c];
-    console_.SetColour(p_.Intro());
-    console_.PrintLine(" 漢字 　画数　　  ＜読み＞");
-    console_.SetColour(p_.Value());
-    console_.PrintText("【");
-    console_.SetColour(p_.Normal());
-    console_.PrintText(e.kanji);
-    console_.SetColour(p_.Value());
-    console_.PrintText("】　");
-    console_.PrintNumber(e.Strokes(session_.settings.conditions.strokeKind));
-    console_.PrintText(" 　 ");
-    console_.PrintLine(JoinReadings(e));
-    const std::string field = GetNoteRecord(c);
-    if (!field.empty()) {
-      const NoteParts parts = SplitNoteField(field);
-      console_.PrintText("  ＜備考＞");
-      console_.PrintText(StatusText(parts.status));
-      console_.PrintText(OldFormText(parts.status, parts.oldForm));
-      if (!parts.note.empty()) {
-        console_.SetColour(p_.Highlight());
-        PrintNoteSlowly(console_, parts.note, speed_);
-      }
-    }
-    console_.PrintLine();
-    console_.SetColour(p_.Value());
+    KanjiEntry entry = k_.slots[c];
+    entry.noteField = GetNoteRecord(c);
+    ShowKanjiEntry(console_, session_.settings, entry);
   }
 
   // An answer at the question of a slot: a number, or the slot of a kanji typed in.
@@ -461,6 +439,33 @@ std::array<int, 3> CurrentStrokes(const NamingWork& work) {
 }
 
 }  // namespace
+
+void ShowKanjiEntry(Console& console, const Settings& settings, const KanjiEntry& e) {
+  const Palette p{settings.display.colourMode};
+  console.SetColour(p.Intro());
+  console.PrintLine(" 漢字 　画数　　  ＜読み＞");
+  console.SetColour(p.Value());
+  console.PrintText("【");
+  console.SetColour(p.Normal());
+  console.PrintText(e.kanji);
+  console.SetColour(p.Value());
+  console.PrintText("】　");
+  console.PrintNumber(e.Strokes(settings.conditions.strokeKind));
+  console.PrintText(" 　 ");
+  console.PrintLine(JoinReadings(e));
+  if (!e.noteField.empty()) {
+    const NoteParts parts = SplitNoteField(e.noteField);
+    console.PrintText("  ＜備考＞");
+    console.PrintText(StatusText(parts.status));
+    console.PrintText(OldFormText(parts.status, parts.oldForm));
+    if (!parts.note.empty()) {
+      console.SetColour(p.Highlight());
+      PrintNoteSlowly(console, parts.note, settings.display.displaySpeed);
+    }
+  }
+  console.PrintLine();
+  console.SetColour(p.Value());
+}
 
 KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   NamingWork& w = session.work;

@@ -3,10 +3,18 @@
 #pragma once
 
 #include "console/console.h"
+#include "dictionary/dictionary.h"
+#include "settings/settings.h"
 
 namespace km {
 
 struct Km2Session;
+
+// One dictionary entry in full, as the kanji choice presents it: the heading line, the
+// kanji with its stroke count under the kind in use and its six readings, and the note
+// (status, old form, the note text written one character at a time).  Ends the line of
+// the note; leaves the colour for values.
+void ShowKanjiEntry(Console& console, const Settings& settings, const KanjiEntry& entry);
 
 // How the work on a chosen combination ended.
 enum class KanjiChoiceEnd {

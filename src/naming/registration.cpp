@@ -24,14 +24,23 @@ void SayTableFull(Console& console, int colourMode, const char* firstLine) {
 void RegisterName(Console& console, Km2Session& session, const std::array<int, 3>& slots,
                   const std::array<std::string, 3>& noteFields) {
   NamingWork& w = session.work;
-  std::vector<KnownCandidate>& known = w.kanji.candidates;
-  const Settings& s = session.settings;
-  const Palette p{s.display.colourMode};
-  const int n = w.nameLength;
+  std::array<KanjiEntry, 3> kanji;
+  for (int i = 0; i < w.nameLength; ++i) {
+    kanji[i] = w.kanji.slots[slots[i]];
+    kanji[i].noteField = noteFields[i];
+  }
+  RegisterCandidate(console, session.settings, w.registrationCount, w.kanji.candidates,
+                    session.registeredNames, kanji);
+}
 
-  ++w.registrationCount;
-  if (w.registrationCount == 1) {
-    // Read anew at every entry into menu 2: the review of menu 3 may have changed it.
+bool RegisterCandidate(Console& console, const Settings& s, int& registrationCount,
+                       std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
+                       const std::array<KanjiEntry, 3>& kanji) {
+  const Palette p{s.display.colourMode};
+
+  ++registrationCount;
+  if (registrationCount == 1) {
+    // Read anew at every entry into the work: the review of menu 3 may have changed it.
     known.clear();
     if (FileExists(CandidateFile(s.sex))) ShowPleaseWait(console, p.m);
     // Every record of the file counts, those beyond the room of a table written elsewhere
@@ -43,15 +52,13 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
   }
   if (static_cast<int>(known.size()) >= kCandidateTableRoom) {
     SayTableFull(console, p.m, "すでに名前の候補が３００登録されています。");
-    return;
+    return false;
   }
 
   Candidate candidate;
   candidate.group = 3;
-  for (int i = 0; i < n; ++i) {
-    candidate.kanji[i] = w.kanji.slots[slots[i]];
-    candidate.kanji[i].noteField = noteFields[i];
-  }
+  // A shorter name ends at its first empty kanji; what follows stays empty.
+  for (int i = 0; i < 3 && !kanji[i].kanji.empty(); ++i) candidate.kanji[i] = kanji[i];
   const std::array<std::string, 3> name{candidate.kanji[0].kanji, candidate.kanji[1].kanji,
                                         candidate.kanji[2].kanji};
 
@@ -67,7 +74,7 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
   }
   if (found) {
     console.ClearWindow();
-    return;
+    return false;
   }
 
   AppendCandidate(s.sex, candidate);
@@ -83,12 +90,12 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
   ShortPause(console, s.display.displaySpeed);
 
   known.push_back({name, 3});
-  NoteRegisteredName(session.registeredNames, name[0] + name[1] + name[2]);
+  NoteRegisteredName(registeredNames, name[0] + name[1] + name[2]);
 
   const int now = count + 1;
   if (now == kCandidateTableRoom) {
     SayTableFull(console, p.m, "登録されている名前の候補数が３００になりました。");
-    return;
+    return true;
   }
   if (now > 250) {
     console.PrintText(
@@ -108,6 +115,7 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
     }
   }
   console.ClearWindow();
+  return true;
 }
 
 }  // namespace km

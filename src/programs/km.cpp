@@ -6,13 +6,14 @@
 #include <cstdlib>
 #include <random>
 
+#include "candidates/candidate_table.h"
 #include "console/codec.h"
 #include "console/files.h"
-#include "candidates/candidate_table.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
 #include "evaluation/condition_table.h"
 #include "programs/programs.h"
+#include "readings/menu1.h"
 #include "shell/handover.h"
 #include "shell/last_work.h"
 
@@ -192,11 +193,14 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
     const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
     if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
   }
-  if (!FileExists("DANJO.DAT") || LoadSex() != work.sex) SaveSex(work.sex);
+  // Compared as bytes: a DANJO.DAT that does not read as a number is written anew.
+  const std::string sexBytes = EncodeLines({QuotedLine().Number(work.sex).str()});
+  if (!FileExists("DANJO.DAT") || ReadFileBytes("DANJO.DAT") != sexBytes) SaveSex(work.sex);
   if (!TestTableComplete()) RefillTestTable();
 
   Settings settings;
-  for (std::size_t i = 0; i < work.familyName.size(); ++i) settings.familyName[i] = work.familyName[i];
+  for (std::size_t i = 0; i < work.familyName.size(); ++i)
+    settings.familyName[i] = work.familyName[i];
   settings.familyLength = static_cast<int>(work.familyName.size());
   settings.sex = work.sex;
   console.ClearWindow();
@@ -221,8 +225,8 @@ std::optional<LastWork> LastOpening(Console& console, const Palette& p) {
 
 bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
   console.SetColour(p.Question());
-  console.PrintLine("前回の続き（" + last.FamilyText() + "家・" + (last.sex == 1 ? "男の子" : "女の子") +
-                    "）で始めますか。");
+  console.PrintLine("前回の続き（" + last.FamilyText() + "家・" +
+                    (last.sex == 1 ? "男の子" : "女の子") + "）で始めますか。");
   const double answer = console.AskNumber(
       "続きで始めるなら１を打って、新しく始めるなら何も打たないでリターンして下さい。");
   console.SetColour(p.Normal());
@@ -266,8 +270,8 @@ int OpenWork(Console& console) {
     for (std::size_t k = 0; k < 4; ++k) {
       std::optional<int> proposal;
       if (known && (*known)[k] > 0) proposal = (*known)[k];
-      work.strokes[i][k] = AskStroke(console, p, display.displaySpeed, work.familyName[i],
-                                     kinds[k], proposal);
+      work.strokes[i][k] =
+          AskStroke(console, p, display.displaySpeed, work.familyName[i], kinds[k], proposal);
     }
   }
   WriteLastWork(work);
@@ -295,20 +299,7 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
     RefillTestTable();
     if (instruction != 1) HandOver(console, settings, "KM3", 6);
   }
-  if (instruction == 1) {
-    const DisplaySettings display = DisplayOrDefault();
-    const Palette p{display.colourMode};
-    console.SetTextWindow();
-    console.ClearWindow();
-    console.PrintLine();
-    console.SetColour(p.Notice());
-    console.PrintLine("「音から名前を考える」作業は、このナヅケミールには含まれていません。");
-    console.SetColour(p.Normal());
-    console.PrintLine("漢字の組み合わせから名前を考える作業（２番）などをお使い下さい。");
-    console.PrintLine("最初のメニューに戻ります。");
-    WaitForKey(console, display.colourMode);
-    HandOver(console, settings, "KM2", 0);
-  }
+  if (instruction == 1) RunMenu1(console, settings);
   console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
 }
 

@@ -28,7 +28,8 @@ std::optional<LastWork> ReadLastWork() {
   work.familyName = Characters(reader.ReadText());
   if (!IsFamilyName(work.familyName)) reader.Fail("姓が全角１文字から３文字ではありません。");
   const long long sex = reader.ReadNumber();
-  if (sex != 1 && sex != 2) reader.Fail("男女の別は 1 か 2 のはずですが、" + std::to_string(sex) + " です。");
+  if (sex != 1 && sex != 2)
+    reader.Fail("男女の別は 1 か 2 のはずですが、" + std::to_string(sex) + " です。");
   work.sex = static_cast<int>(sex);
   for (std::size_t i = 0; i < 3; ++i) {
     for (std::size_t k = 0; k < 4; ++k) {

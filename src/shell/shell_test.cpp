@@ -165,8 +165,7 @@ TEST_F(WorkDir, LastWorkIsOneQuotedLineAndOnlyAWholeOneIsRead) {
   work.sex = 2;
   work.strokes = {{{7, 7, 7, 7}, {18, 18, 17, 18}, {0, 0, 0, 0}}};
   WriteLastWork(work);
-  EXPECT_EQ(test::GetBytes(kLastWorkFile),
-            EncodeLines({"\"佐藤\",2,7,7,7,7,18,18,17,18,0,0,0,0"}));
+  EXPECT_EQ(test::GetBytes(kLastWorkFile), EncodeLines({"\"佐藤\",2,7,7,7,7,18,18,17,18,0,0,0,0"}));
   EXPECT_EQ(ReadLastWork(), work);
   for (const char* bad : {
            "\"佐藤\",2,7,7,7,7,18,18,18,18,0,0,0",      // a count short
@@ -176,7 +175,7 @@ TEST_F(WorkDir, LastWorkIsOneQuotedLineAndOnlyAWholeOneIsRead) {
            "\"佐藤\",2,7,7,7,7,18,18,18,18,5,0,0,0",    // a count beyond the name
            "\"佐藤\",2,7,7,7,7,18,18,18,18,0,0,0,0,9",  // one item more
            "\"Sato\",2,7,7,7,7,18,18,18,18,0,0,0,0",    // not full-width
-           "\"\",1,0,0,0,0,0,0,0,0,0,0,0,0",             // no name
+           "\"\",1,0,0,0,0,0,0,0,0,0,0,0,0",            // no name
            "\"佐藤\",x,7,7,7,7,18,18,18,18,0,0,0,0",    // no number
        }) {
     test::PutBytes(kLastWorkFile, EncodeLines({bad}));

@@ -1,0 +1,522 @@
+#include "readings/menu1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "candidates/statistics.h"
+#include "console/codec.h"
+#include "console/helpers.h"
+#include "console/kana.h"
+#include "evaluation/condition_table.h"
+#include "naming/kanji_choice.h"
+#include "naming/kanji_work.h"
+#include "naming/registration.h"
+#include "readings/kanji_catalogue.h"
+#include "readings/names_file.h"
+#include "readings/writings.h"
+#include "shell/handover.h"
+
+namespace km {
+namespace {
+
+constexpr char kEndPrompt[] =
+    "900を打ってリターンすると音から名前を考える作業を終え、最初のメニューに戻ります。";
+// Rows of the list on one page before the choice is asked.
+constexpr int kPageRows = 17;
+
+// The text padded with blanks to the columns given (a full-width character takes two).
+std::string PadRight(const std::string& text, int columns) {
+  int width = 0;
+  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
+  return text + std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
+}
+std::string PadLeft(const std::string& text, int columns) {
+  int width = 0;
+  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
+  return std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ') + text;
+}
+
+std::string Trim(const std::string& text) {
+  std::vector<std::string> chars = Characters(text);
+  auto blank = [](const std::string& ch) { return ch == " " || ch == "　" || ch == "\t"; };
+  while (!chars.empty() && blank(chars.back())) chars.pop_back();
+  std::size_t first = 0;
+  while (first < chars.size() && blank(chars[first])) ++first;
+  std::string out;
+  for (std::size_t i = first; i < chars.size(); ++i) out += chars[i];
+  return out;
+}
+
+// Whom a real given name is used for, as the list tags it.
+std::string SexTag(NameSex sex) {
+  return sex == NameSex::kBoy ? "男" : sex == NameSex::kGirl ? "女" : "男女";
+}
+
+// The first answer: the end of menu 1, a reading, or a writing of one to three kanji.
+struct FirstAnswer {
+  enum Kind { kEnd, kReading, kWriting } kind = kEnd;
+  std::string reading;             // half-width katakana
+  std::vector<std::string> chars;  // the writing's characters
+};
+
+enum class ListEnd { kChosen, kEnded, kSkipped, kClose };
+
+}  // namespace
+
+void PrintWritingRow(Console& console, int colourMode, const ConditionTable& table,
+                     const Writing& w, int number) {
+  const Palette p{colourMode};
+  console.SetColour(p.Value());
+  console.PrintText("(" + Console::UsingText("####", number) + ") ");
+  console.SetColour(p.Highlight());
+  console.PrintText(PadRight(w.Text(), 6));
+  console.SetColour(p.Value());
+  for (int i = 0; i < 3; ++i) {
+    console.PrintText(i < w.length ? Console::UsingText("###", w.strokes[i]) : "   ");
+  }
+  console.PrintText("  ");
+  for (int sum : w.sums) console.PrintText(Console::UsingText("#######", sum));
+  console.SetColour(p.Normal());
+  console.PrintText("  " + PadRight(w.real ? "名前例 " + SexTag(w.sex) : "字の組合せ", 12) + " ");
+  console.SetColour(p.Value());
+  PrintRatingLine(console, table, w.sums);
+}
+
+namespace {
+
+class Menu1 {
+ public:
+  Menu1(Console& console, Settings& settings)
+      : console_(console),
+        s_(settings),
+        p_{settings.display.colourMode},
+        speed_(settings.display.displaySpeed),
+        table_(LoadConditionTable(settings.conditions.conditionTableFile)),
+        names_(NamesFile::Load()),
+        catalogue_(KanjiCatalogue::Load(settings, names_)),
+        rater_(table_, settings),
+        registeredNames_(ReadRegisteredNames()) {}
+
+  void Run() {
+    std::string notice;
+    for (;;) {
+      const FirstAnswer answer = AskFirst(notice);
+      notice.clear();
+      if (answer.kind == FirstAnswer::kEnd) return;
+      if (answer.kind == FirstAnswer::kWriting) {
+        if (!RateTyped(answer.chars)) return;
+        continue;
+      }
+      WritingList list = GatherWritings(answer.reading, s_.sex, catalogue_, names_, rater_);
+      if (list.goodCount + list.otherCount == 0) {
+        notice =
+            "「" + ToFullWidthKatakana(answer.reading) +
+            "」と読む名前の書き方は、名前の例にも辞書の字の組み合わせにも見つかりませんでした。";
+        continue;
+      }
+      if (!WorkOnReading(answer.reading, std::move(list))) return;
+    }
+  }
+
+ private:
+  // The question for the reading (or a writing), asked until the answer is one of them.
+  // notice: a notice that there was nothing for the reading asked before.
+  FirstAnswer AskFirst(const std::string& notice) {
+    console_.SetTextWindow();
+    console_.ClearWindow();
+    console_.PrintLine();
+    console_.SetColour(p_.Heading());
+    console_.PrintText(s_.FamilyText());
+    console_.SetColour(p_.Normal());
+    console_.PrintLine("家の" + s_.ChildWord() + "の名前を、音（読み）から考えます。");
+    console_.PrintLine();
+    console_.SetColour(p_.Intro());
+    console_.PrintText("画数条件表は");
+    console_.SetColour(p_.Value());
+    console_.PrintText("「" + s_.conditions.conditionTableName + "」");
+    console_.SetColour(p_.Intro());
+    console_.PrintText("、辞書の画数種類は");
+    console_.SetColour(p_.Value());
+    console_.PrintText("「" + s_.conditions.strokeKindName + "」");
+    console_.SetColour(p_.Intro());
+    console_.PrintText("、使用されている辞書は");
+    console_.SetColour(p_.Value());
+    console_.PrintText("「" + s_.conditions.dictionaryName + "」");
+    console_.SetColour(p_.Intro());
+    console_.PrintLine("です。");
+    console_.PrintLine();
+    console_.SetColour(p_.Normal());
+    console_.PrintLine(
+        "読みに合う書き方を、名前の例と辞書の字の読みから集め、４つの和で判断します。");
+    console_.PrintLine("「々」は前の字の繰り返しで、画数は繰り返す字と同じに数えます。");
+    console_.PrintLine("（「々」を３画と数える流派もあります。）");
+    console_.PrintLine("字の組み合わせで同じ字が続くときは、２字目を「々」で書きます（菜々）。");
+    console_.PrintLine();
+    bool refused = false;
+    std::string message = notice;
+    for (;;) {
+      if (!message.empty()) {
+        console_.SetColour(refused ? p_.Apology() : p_.Notice());
+        console_.PrintLine(message);
+        console_.SetColour(p_.Normal());
+        ShortPause(console_, speed_);
+      }
+      console_.SetColour(p_.Question());
+      console_.PrintLine("名前の読みを、ひらがなかカタカナで入れてリターンして下さい。");
+      console_.SetColour(p_.Normal());
+      console_.PrintLine("考えている名前の漢字（１字から３字）を入れると、その名前を判断します。");
+      console_.SetColour(p_.Intro());
+      const std::string text =
+          Trim(console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。"));
+      console_.SetColour(p_.Normal());
+      FirstAnswer answer;
+      if (text.empty() || text == "900" || text == "９００") return answer;
+      if (const std::optional<std::string> reading = ToHalfWidthKatakana(text)) {
+        answer.kind = FirstAnswer::kReading;
+        answer.reading = *reading;
+        return answer;
+      }
+      const std::vector<std::string> chars = Characters(text);
+      bool writing = chars.size() <= 3;
+      for (const std::string& ch : chars) writing = writing && IsNameCharacter(ch);
+      if (writing && chars[0] != kRepeatMark) {
+        answer.kind = FirstAnswer::kWriting;
+        answer.chars = chars;
+        return answer;
+      }
+      refused = true;
+      message = writing ? "「々」は前の字の繰り返しですから、名前の最初には使えません。"
+                        : "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。";
+    }
+  }
+
+  // The list of the reading's writings and the work on them.  False when the user ended
+  // menu 1 (900).
+  bool WorkOnReading(const std::string& reading, WritingList list) {
+    reading_ = ToFullWidthKatakana(reading);
+    list_ = std::move(list);
+    rows_ = list_.good;
+    othersShown_ = false;
+    std::size_t from = 0;
+    for (;;) {
+      int chosen = 0;
+      ListEnd end = ShowList(from, chosen);
+      if (end == ListEnd::kClose) return false;
+      if (end != ListEnd::kChosen) {
+        const double answer = AskChoice(end == ListEnd::kSkipped);
+        if (answer == 900) return false;
+        if (answer == 0) return true;
+        if (answer == 700) {
+          from = 0;
+          if (!othersShown_ && !list_.others.empty()) {
+            from = rows_.size();
+            rows_.insert(rows_.end(), list_.others.begin(), list_.others.end());
+            othersShown_ = true;
+          }
+          continue;
+        }
+        chosen = static_cast<int>(answer);
+      }
+      if (!ShowDetail(rows_[static_cast<std::size_t>(chosen - 1)], chosen)) return false;
+      from = static_cast<std::size_t>((chosen - 1) / kPageRows * kPageRows);
+    }
+  }
+
+  // The heading of the list and its column header; the rows scroll below them.
+  void ShowListHeading() {
+    console_.SetTextWindow();
+    console_.ClearWindow();
+    console_.SetColour(p_.Normal());
+    console_.PrintText("「");
+    console_.SetColour(p_.Value());
+    console_.PrintText(reading_);
+    console_.SetColour(p_.Normal());
+    console_.PrintLine("」と読む" + s_.ChildWord() + "の名前の書き方です。");
+    console_.SetColour(p_.Intro());
+    std::string header = PadLeft("番号", 5) + "  " + PadRight("名前", 6) + PadRight("  画数", 11);
+    for (const std::string& name : s_.sumNames) header += PadLeft(name, 7);
+    header += "  " + PadRight("種類", 12) + "  評  価";
+    console_.PrintLine();
+    console_.PrintLine(header);
+    console_.SetTextWindow(4, 25);
+    console_.ClearWindow();
+  }
+
+  void ShowRow(const Writing& w, int number) { PrintWritingRow(console_, p_.m, table_, w, number); }
+
+  // The rows from index `from` on, a page at a time; at every page the user may choose.
+  ListEnd ShowList(std::size_t from, int& chosen) {
+    ShowListHeading();
+    int onPage = 0;
+    for (std::size_t i = from; i < rows_.size(); ++i) {
+      if (onPage == kPageRows) {
+        const double answer = AskAtPage();
+        if (answer == 900) return ListEnd::kClose;
+        if (answer == 700) return ListEnd::kSkipped;
+        if (answer != 0) {
+          chosen = static_cast<int>(answer);
+          return ListEnd::kChosen;
+        }
+        console_.ClearWindow();
+        onPage = 0;
+      }
+      ShowRow(rows_[i], static_cast<int>(i + 1));
+      ++onPage;
+    }
+    return ListEnd::kEnded;
+  }
+
+  bool IsRow(double answer) const {
+    return answer >= 1 && answer <= static_cast<double>(rows_.size()) &&
+           answer == std::floor(answer);
+  }
+
+  // The choice at a page of the list: a number, 0 for the next page, 700 or 900.
+  double AskAtPage() {
+    for (;;) {
+      console_.SetColour(p_.Question());
+      console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
+      console_.SetColour(p_.Normal());
+      console_.PrintLine(
+          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。");
+      console_.PrintLine("700を打ってリターンすると一覧の残りを省略します。");
+      const double answer = console_.AskNumber(kEndPrompt);
+      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
+      RefuseNumber();
+    }
+  }
+
+  // The choice after the list: a number, 0 for another reading, 700 for the list (the
+  // others included once they are offered) or 900.
+  // It follows the last row of the list, or (skipped) stands alone below the heading.
+  double AskChoice(bool skipped) {
+    if (skipped) console_.ClearWindow();
+    console_.PrintLine();
+    console_.SetColour(p_.Normal());
+    if (list_.goodCount == 0) {
+      console_.PrintLine("４つの和がすべて◎か○の書き方はありませんでした。");
+    } else {
+      console_.PrintText("４つの和がすべて◎か○の書き方は");
+      console_.PrintNumber(list_.goodCount);
+      console_.PrintLine("通りです。");
+      if (list_.goodCount > static_cast<int>(list_.good.size())) {
+        console_.PrintLine("なお、あまりに多いので、 676番目までを示しています。");
+      }
+    }
+    const bool offerOthers = !othersShown_ && list_.otherCount > 0;
+    if (list_.otherCount > 0) {
+      console_.PrintText("このほかに、◎か○でない和のある書き方が");
+      console_.PrintNumber(list_.otherCount);
+      console_.PrintLine(othersShown_ ? "通りあり、一覧の後ろに示しています。" : "通りあります。");
+    }
+    console_.PrintLine();
+    for (;;) {
+      console_.SetColour(p_.Question());
+      console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
+      console_.SetColour(p_.Intro());
+      console_.PrintLine(offerOthers ? "◎か○でない和のある書き方も見るなら700を打ってリターン、"
+                                     : "もう１度一覧を見るなら700を打ってリターン、");
+      console_.PrintLine("別の読みで考えるなら何も打たないでリターンを押して下さい。");
+      const double answer = console_.AskNumber(kEndPrompt);
+      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
+      RefuseNumber();
+    }
+  }
+
+  void RefuseNumber() {
+    console_.SetColour(p_.Request());
+    console_.PrintText("その番号の名前はありません。１から");
+    console_.PrintNumber(static_cast<long long>(rows_.size()));
+    console_.PrintLine("までの番号で選んで下さい。");
+    ShortPause(console_, speed_);
+  }
+
+  // A writing in detail: its name line with the rating, each character's entry, and the
+  // offer to register it.  False when the user ended menu 1 (900).
+  bool ShowDetail(const Writing& w, int number) {
+    console_.SetTextWindow();
+    console_.ClearWindow();
+    console_.SetColour(p_.Normal());
+    if (number > 0) {
+      console_.PrintText("「" + reading_ + "」と読む書き方の");
+      console_.PrintNumber(number);
+      console_.PrintText("番目です。");
+      if (w.real) {
+        console_.PrintLine(w.sex == NameSex::kEither
+                               ? "男の子にも女の子にも使われる名前です。"
+                               : "名前の例にある" +
+                                     std::string(w.sex == NameSex::kBoy ? "男の子" : "女の子") +
+                                     "の名前です。");
+      } else {
+        console_.PrintLine("辞書の字の読みを組み合わせた書き方です。");
+      }
+    } else {
+      console_.PrintLine("「" + w.Text() + "」という名前を判断します。");
+    }
+    NameLineValues v;
+    v.length = w.length;
+    v.number = std::max(number, 1);
+    v.family = s_.familyName;
+    v.sums = w.sums;
+    v.kanji = w.kanji;
+    v.strokes = w.strokes;
+    v.sumNames = s_.sumNames;
+    PrintNameLine(console_, p_.m, 0, v, NameLineStyle::kKm2);
+    PrintRatingLine(console_, table_, w.sums);
+    console_.PrintLine();
+
+    const std::array<KanjiEntry, 3> entries = Entries(w);
+    for (int i = 0; i < w.length; ++i) {
+      if (w.ids[i] >= 0) {
+        ShowKanjiEntry(console_, s_, entries[i]);
+        const CatalogueKanji& k = catalogue_.At(w.ids[i]);
+        if (!k.inUse) {
+          console_.SetColour(p_.Intro());
+          console_.PrintLine("  （この字は辞書「" + k.dictionary + "」の字です。）");
+        }
+      } else {
+        console_.SetColour(p_.Value());
+        console_.PrintText("【");
+        console_.SetColour(p_.Normal());
+        console_.PrintText(w.kanji[i]);
+        console_.SetColour(p_.Value());
+        console_.PrintText("】　");
+        console_.PrintNumber(w.strokes[i]);
+        console_.SetColour(p_.Intro());
+        console_.PrintLine(w.ids[i] == kRepeatId
+                               ? " 　（前の字「" + w.kanji[i - 1] +
+                                     "」の繰り返しで、画数はその字と同じに数えます。）"
+                               : " 　（辞書にない字です。画数はお答えのとおりです。）");
+      }
+    }
+    console_.PrintLine();
+    console_.SetColour(p_.Question());
+    console_.PrintText("この名前を" + s_.FamilyText() + "家の" + s_.ChildWord() +
+                       "の名前の候補にしますか？");
+    console_.SetColour(p_.Intro());
+    console_.PrintText(
+        "するなら１を打ってリターン、しないなら何も打たないでリターンしてください。");
+    const double answer = console_.AskNumber(kEndPrompt);
+    if (answer == 900) return false;
+    if (answer == 1) {
+      console_.SetTextWindow();
+      console_.ClearWindow();
+      if (RegisterCandidate(console_, s_, registrationCount_, known_, registeredNames_, entries)) {
+        // A name registered here was formed by the user; the possible-names total stays as
+        // it is (adding 0 still dates the first naming work when there was none before).
+        UpdateStatistics(console_, s_.sex, StatisticsTotal::kPossibleNames, 0);
+        UpdateStatistics(console_, s_.sex, StatisticsTotal::kFormedNames, 1);
+      }
+    }
+    return true;
+  }
+
+  // The entries the candidate keeps: each kanji with the data of its dictionary; 々 with
+  // the stroke counts of the kanji it repeats; a kanji of no dictionary with the stroke
+  // count given for every kind.
+  std::array<KanjiEntry, 3> Entries(const Writing& w) const {
+    std::array<KanjiEntry, 3> entries;
+    for (int i = 0; i < w.length; ++i) {
+      if (w.ids[i] >= 0) {
+        entries[i] = catalogue_.At(w.ids[i]).entry;
+        continue;
+      }
+      entries[i].kanji = w.kanji[i];
+      if (w.ids[i] == kRepeatId && i > 0) {
+        entries[i].strokes = entries[i - 1].strokes;
+      } else {
+        entries[i].strokes.fill(w.strokes[i]);
+      }
+    }
+    return entries;
+  }
+
+  // A writing typed at the first question: its strokes from the dictionaries, asked for a
+  // kanji that none has; then its detail.  False when the user ended menu 1 (900).
+  bool RateTyped(const std::vector<std::string>& chars) {
+    std::array<int, 3> ids{kUnknownId, kUnknownId, kUnknownId};
+    std::array<int, 3> strokes{};
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      if (chars[i] == kRepeatMark) {
+        ids[i] = kRepeatId;
+        continue;
+      }
+      ids[i] = catalogue_.Find(chars[i]);
+      if (ids[i] >= 0) continue;
+      const std::optional<int> asked = AskStrokes(chars[i]);
+      if (!asked) return true;
+      strokes[i] = *asked;
+    }
+    reading_.clear();
+    return ShowDetail(RateWriting(chars, ids, strokes, catalogue_, rater_), 0);
+  }
+
+  // The stroke count of a kanji that no dictionary has; nullopt for an empty answer.
+  std::optional<int> AskStrokes(const std::string& kanji) {
+    console_.SetTextWindow();
+    console_.ClearWindow();
+    console_.PrintLine();
+    for (;;) {
+      console_.SetColour(p_.Normal());
+      console_.PrintText("「");
+      console_.SetColour(p_.Value());
+      console_.PrintText(kanji);
+      console_.SetColour(p_.Normal());
+      console_.PrintLine("」はどの辞書にもない字です。");
+      console_.PrintText("「" + kanji + "」の画数（" + s_.conditions.strokeKindName + "）は");
+      const double answer = console_.AskNumber(
+          "？画数を入れてリターンして下さい（何も打たないでリターンすると読みの質問に戻ります）。");
+      if (answer == 0) return std::nullopt;
+      if (answer >= 1 && answer <= kMaxStrokeCount && answer == std::floor(answer)) {
+        return static_cast<int>(answer);
+      }
+      console_.SetColour(p_.Notice());
+      console_.PrintLine("画数は１から２６までの数で入れて下さい。");
+      console_.SetColour(p_.Normal());
+      ShortPause(console_, speed_);
+    }
+  }
+
+  Console& console_;
+  Settings& s_;
+  const Palette p_;
+  const int speed_;
+  const ConditionTable table_;
+  const NamesFile names_;
+  const KanjiCatalogue catalogue_;
+  const WritingRater rater_;
+  RegisteredNames registeredNames_;
+  int registrationCount_ = 0;
+  std::vector<KnownCandidate> known_;
+
+  std::string reading_;  // the reading worked on, full-width katakana
+  WritingList list_;
+  std::vector<Writing> rows_;  // the rows of the list: the good ones, then the others shown
+  bool othersShown_ = false;
+};
+
+}  // namespace
+
+void RunMenu1(Console& console, Settings settings) {
+  LoadAllSettings(settings);
+  const Palette p{settings.display.colourMode};
+  console.SetTextWindow();
+  console.ClearWindow();
+  ShowPleaseWait(console, p.m);
+  {
+    Menu1 menu(console, settings);
+    menu.Run();
+  }
+  console.SetTextWindow();
+  console.ClearWindow();
+  console.SetColour(p.Intro());
+  console.PrintLine("音から名前を考える作業を終わります。");
+  ShortPause(console, settings.display.displaySpeed);
+  ShowPleaseWait(console, p.m);
+  HandOver(console, settings, "KM2", 0);
+}
+
+}  // namespace km

@@ -1,0 +1,25 @@
+// Menu 1 of KM: names from readings.  The user types the reading of a given name (in
+// hiragana or katakana of either width) and sees its writings, the real given names of the
+// names file and the writings composed from the kanji of the dictionary in use, rated with
+// the four sums; or types a writing of one to three kanji and sees it rated.  A writing can
+// be looked at in detail and registered in the candidate table as menu 2 registers.
+#pragma once
+
+#include "console/console.h"
+#include "evaluation/condition_table.h"
+#include "readings/writings.h"
+#include "settings/settings.h"
+
+namespace km {
+
+// Runs menu 1 for the work of the hand-over values in settings (family name, its length,
+// the sex), loading the rest of the settings.  Every end of menu 1 hands over to KM2 with
+// the instruction 0: it does not return.
+[[noreturn]] void RunMenu1(Console& console, Settings settings);
+
+// One row of the list of writings: its number, the writing, its stroke counts, the four
+// sums, whether it is a real given name (and whose) or composed, and the rating marks.
+void PrintWritingRow(Console& console, int colourMode, const ConditionTable& table,
+                     const Writing& writing, int number);
+
+}  // namespace km

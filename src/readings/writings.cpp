@@ -1,0 +1,409 @@
+#include "readings/writings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <queue>
+#include <unordered_set>
+
+#include "console/codec.h"
+
+namespace km {
+namespace {
+
+constexpr std::string_view kVoiced = "ﾞ";
+constexpr std::string_view kSemiVoiced = "ﾟ";
+constexpr std::string_view kSmallTsu = "ｯ";
+// Kana whose sound a following part may change: voiced (ｶ → ｶﾞ) or, for ﾊ行, also
+// semi-voiced (ﾊ → ﾊﾟ).
+constexpr std::string_view kVoicable = "ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
+constexpr std::string_view kHaRow = "ﾊﾋﾌﾍﾎ";
+// Readings whose last kana becomes ｯ before another part (一 ｲﾁ → ｲｯ).
+constexpr std::array<std::string_view, 4> kBeforeSmallTsu = {"ﾂ", "ﾁ", "ｸ", "ｷ"};
+
+bool Holds(std::string_view set, std::string_view ch) {
+  for (std::size_t i = 0; i + ch.size() <= set.size(); i += ch.size()) {
+    if (set.substr(i, ch.size()) == ch) return true;
+  }
+  return false;
+}
+
+// The kana of the reading, a voicing mark kept with the kana before it.
+std::vector<std::string> Units(std::string_view reading) {
+  std::vector<std::string> units;
+  for (std::string& ch : Characters(reading)) {
+    if ((ch == kVoiced || ch == kSemiVoiced) && !units.empty()) {
+      units.back() += ch;
+    } else {
+      units.push_back(std::move(ch));
+    }
+  }
+  return units;
+}
+
+// The readings a kanji may have to stand for units [from, to) of the reading as part
+// `part` of `parts`.
+std::vector<std::string> PartForms(const std::vector<std::string>& units, int from, int to,
+                                   int part, int parts) {
+  std::string rest;
+  for (int u = from + 1; u < to; ++u) rest += units[u];
+  std::vector<std::string> forms{units[from] + rest};
+  if (part > 0) {
+    const std::string kana = Characters(units[from])[0];
+    if (Holds(kVoicable, kana)) {
+      forms = {kana + rest, kana + std::string(kVoiced) + rest};
+      if (Holds(kHaRow, kana)) forms.push_back(kana + std::string(kSemiVoiced) + rest);
+    }
+  }
+  if (part < parts - 1 && to - from >= 2 && units[to - 1] == kSmallTsu) {
+    const std::size_t n = forms.size();
+    for (std::size_t f = 0; f < n; ++f) {
+      const std::string stem = forms[f].substr(0, forms[f].size() - kSmallTsu.size());
+      for (std::string_view end : kBeforeSmallTsu) forms.push_back(stem + std::string(end));
+    }
+  }
+  return forms;
+}
+
+// The kanji that can stand for the part, in dictionary order, each once.
+std::vector<int> PartKanji(const KanjiCatalogue& catalogue, const std::vector<std::string>& forms) {
+  std::vector<int> ids;
+  for (const std::string& form : forms) {
+    const std::vector<int>& with = catalogue.WithReading(form);
+    ids.insert(ids.end(), with.begin(), with.end());
+  }
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+// A writing as one number: the length and three ids, for telling writings apart.
+uint64_t Pack(int length, int a, int b, int c) {
+  auto field = [](int id) { return static_cast<uint64_t>(id + 3) & 0xFFFFF; };
+  return static_cast<uint64_t>(length) << 60 | field(a) << 40 | field(b) << 20 | field(c);
+}
+
+// The order of the list as one number, smaller first: the pattern (others after every
+// pattern), real before composed, more common first, then the order in which they were found.
+uint64_t OrderKey(int pattern, bool real, int commonness, uint64_t found) {
+  const uint64_t bucket = pattern == 0 ? 31 : static_cast<uint64_t>(pattern);
+  const uint64_t rarity = 0xFFFFFF - static_cast<uint64_t>(std::clamp(commonness, 0, 0xFFFFFF));
+  return bucket << 58 | (real ? 0 : uint64_t{1}) << 57 | rarity << 33 | (found & 0x1FFFFFFFF);
+}
+
+struct Found {
+  uint64_t key;
+  uint64_t writing;
+  bool real;
+  NameSex sex;
+  bool operator<(const Found& o) const { return key < o.key; }
+};
+
+// The first rows of one part of the list: a bounded heap that keeps the smallest keys.
+class FirstRows {
+ public:
+  void Offer(const Found& f) {
+    ++count_;
+    if (heap_.size() < static_cast<std::size_t>(kMaxWritingRows)) {
+      heap_.push(f);
+    } else if (f.key < heap_.top().key) {
+      heap_.pop();
+      heap_.push(f);
+    }
+  }
+  std::vector<Found> Sorted() {
+    std::vector<Found> rows;
+    while (!heap_.empty()) {
+      rows.push_back(heap_.top());
+      heap_.pop();
+    }
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+  }
+  int count() const { return count_; }
+  // Writings counted without being offered: they cannot be among the first rows.
+  void Count(int n) { count_ += n; }
+  // True when a writing of this key would not be kept.
+  bool Refuses(uint64_t key) const {
+    return heap_.size() >= static_cast<std::size_t>(kMaxWritingRows) && key >= heap_.top().key;
+  }
+
+ private:
+  std::priority_queue<Found> heap_;
+  int count_ = 0;
+};
+
+class Gathering {
+ public:
+  Gathering(const KanjiCatalogue& catalogue, const NamesFile& names, const WritingRater& rater)
+      : catalogue_(catalogue), names_(names), rater_(rater) {}
+
+  void Real(std::string_view reading, int sex) {
+    for (const RealName& name : names_.Writings(reading)) {
+      if (name.sex != NameSex::kEither && static_cast<int>(name.sex) != sex) continue;
+      const std::vector<std::string> chars = Characters(name.writing);
+      std::array<int, 3> ids{kUnknownId, kUnknownId, kUnknownId};
+      std::array<int, 3> strokes{};
+      int commonness = INT32_MAX;
+      bool known = true;
+      for (std::size_t i = 0; i < chars.size() && i < 3 && known; ++i) {
+        if (chars[i] == kRepeatMark && i > 0) {
+          ids[i] = kRepeatId;
+          strokes[i] = strokes[i - 1];
+          commonness = std::min(commonness, catalogue_.repeatUseCount());
+        } else {
+          ids[i] = catalogue_.Find(chars[i]);
+          known = ids[i] >= 0;
+          if (known) {
+            strokes[i] = catalogue_.At(ids[i]).strokes;
+            commonness = std::min(commonness, catalogue_.At(ids[i]).useCount);
+          }
+        }
+      }
+      if (!known || chars.empty() || chars.size() > 3) continue;  // a kanji in no dictionary
+      const int n = static_cast<int>(chars.size());
+      const uint64_t packed = Pack(n, ids[0], ids[1], ids[2]);
+      if (!seen_.insert(packed).second) continue;
+      if (ids[0] >= 0) realFirst_.insert(ids[0]);
+      if (n == 3) realStarts_.insert(Pack(3, ids[0], ids[1], 0));
+      Offer(n, packed, strokes, commonness, true, name.sex);
+    }
+  }
+
+  void Composed(std::string_view reading) {
+    const std::vector<std::string> units = Units(reading);
+    const int length = static_cast<int>(units.size());
+    if (length == 0) return;
+    const int longest = catalogue_.LongestReading();
+    for (int parts = 1; parts <= 3; ++parts) {
+      // Every split of the units into `parts` parts, the earlier boundaries first.
+      std::vector<std::array<int, 4>> bounds;
+      if (parts == 1) bounds.push_back({0, length, 0, 0});
+      for (int a = 1; parts == 2 && a < length; ++a) bounds.push_back({0, a, length, 0});
+      for (int a = 1; parts == 3 && a < length; ++a) {
+        for (int b = a + 1; b < length; ++b) bounds.push_back({0, a, b, length});
+      }
+      std::vector<Split> splits;
+      for (const std::array<int, 4>& at : bounds) {
+        Split split;
+        bool possible = true;
+        for (int p = 0; p < parts && possible; ++p) {
+          // A part of more kana than any reading fits no kanji.
+          possible = at[p + 1] - at[p] <= longest;
+          if (possible) {
+            split.kanji[p] = PartKanji(catalogue_, PartForms(units, at[p], at[p + 1], p, parts));
+            possible = !split.kanji[p].empty();
+          }
+        }
+        if (!possible) continue;
+        for (int p = 0; p < parts; ++p) {
+          split.member[p].assign(static_cast<std::size_t>(catalogue_.size()), false);
+          for (int id : split.kanji[p]) split.member[p][static_cast<std::size_t>(id)] = true;
+        }
+        splits.push_back(std::move(split));
+      }
+      for (std::size_t s = 0; s < splits.size(); ++s) Enumerate(splits, s, parts);
+    }
+  }
+
+  WritingList Result() {
+    WritingList list;
+    list.goodCount = good_.count();
+    list.otherCount = others_.count();
+    for (const Found& f : good_.Sorted()) list.good.push_back(Materialize(f));
+    for (const Found& f : others_.Sorted()) list.others.push_back(Materialize(f));
+    return list;
+  }
+
+ private:
+  struct Split {
+    std::array<std::vector<int>, 3> kanji;
+    std::array<std::vector<bool>, 3> member;
+  };
+
+  // Every writing of split s; one that an earlier split of as many parts makes too, or that
+  // is a real name, is left out.
+  void Enumerate(const std::vector<Split>& splits, std::size_t s, int parts) {
+    const Split& split = splits[s];
+    // What the inner loops need of each kanji, side by side.
+    struct Part {
+      int id, strokes, use;
+    };
+    std::array<std::vector<Part>, 3> part;
+    for (int p = 0; p < parts; ++p) {
+      for (int id : split.kanji[p]) {
+        part[p].push_back({id, catalogue_.At(id).strokes, catalogue_.At(id).useCount});
+      }
+    }
+    const int repeatUse = catalogue_.repeatUseCount();
+    // The last part by stroke count, for counting its writings without going through them.
+    std::array<int, kMaxStrokes + 1> lastByStrokes{};
+    int lastMostUsed = repeatUse;
+    for (const Part& c : part[parts - 1]) {
+      ++lastByStrokes[c.strokes];
+      lastMostUsed = std::max(lastMostUsed, c.use);
+    }
+    // Once neither part of the list can take a writing of the last part whatever its
+    // kanji, the writings are only counted.  (Writings that may repeat an earlier one are
+    // always gone through.)
+    auto countedOnly = [&](int n, int g1, int g2, int common) {
+      const int best = std::min(common, lastMostUsed);
+      if (!others_.Refuses(OrderKey(0, false, best, found_))) return false;
+      int bestPattern = 0;
+      for (int g = 1; g <= kMaxStrokes; ++g) {
+        if (lastByStrokes[g] == 0) continue;
+        const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
+        if (pattern != 0 && (bestPattern == 0 || pattern < bestPattern)) bestPattern = pattern;
+      }
+      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, best, found_)))
+        return false;
+      for (int g = 1; g <= kMaxStrokes; ++g) {
+        if (lastByStrokes[g] == 0) continue;
+        const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
+        (pattern != 0 ? good_ : others_).Count(lastByStrokes[g]);
+      }
+      return true;
+    };
+    std::vector<std::size_t> earlier1, earlier2;
+    for (const Part& c1 : part[0]) {
+      const int k1 = c1.id;
+      earlier1.clear();
+      for (std::size_t e = 0; e < s; ++e) {
+        if (splits[e].member[0][static_cast<std::size_t>(k1)]) earlier1.push_back(e);
+      }
+      const bool mayBeReal = realFirst_.count(k1) != 0;
+      if (parts == 1) {
+        if (earlier1.empty()) {
+          OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.use, mayBeReal);
+        }
+        continue;
+      }
+      if (parts == 2 && earlier1.empty() && !mayBeReal && countedOnly(2, c1.strokes, 0, c1.use)) {
+        continue;
+      }
+      for (const Part& c2 : part[1]) {
+        const int k2 = c2.id;
+        earlier2.clear();
+        for (std::size_t e : earlier1) {
+          if (splits[e].member[1][static_cast<std::size_t>(k2)]) earlier2.push_back(e);
+        }
+        const int id2 = k2 == k1 ? kRepeatId : k2;
+        const int common12 = std::min(c1.use, k2 == k1 ? repeatUse : c2.use);
+        if (parts == 2) {
+          if (earlier2.empty()) {
+            OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, common12, mayBeReal);
+          }
+          continue;
+        }
+        // Only a real name of the same first two characters can be the same writing.
+        const bool sameStart = mayBeReal && realStarts_.count(Pack(3, k1, id2, 0)) != 0;
+        if (earlier2.empty() && !sameStart && countedOnly(3, c1.strokes, c2.strokes, common12)) {
+          continue;
+        }
+        for (const Part& c3 : part[2]) {
+          const int k3 = c3.id;
+          bool made = false;
+          for (std::size_t e : earlier2)
+            made = made || splits[e].member[2][static_cast<std::size_t>(k3)];
+          if (made) continue;
+          const int id3 = k3 == k2 ? kRepeatId : k3;
+          OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes},
+                        std::min(common12, k3 == k2 ? repeatUse : c3.use), sameStart);
+        }
+      }
+    }
+  }
+
+  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes, int commonness,
+                     bool mayBeReal) {
+    const uint64_t packed = Pack(n, a, b, c);
+    if (mayBeReal && seen_.count(packed) != 0) return;
+    Offer(n, packed, strokes, commonness, false, NameSex::kEither);
+  }
+
+  void Offer(int n, uint64_t packed, const std::array<int, 3>& strokes, int commonness, bool real,
+             NameSex sex) {
+    const int pattern = rater_.Pattern(n, strokes[0], strokes[1], strokes[2]);
+    const Found f{OrderKey(pattern, real, commonness, found_++), packed, real, sex};
+    (pattern != 0 ? good_ : others_).Offer(f);
+  }
+
+  Writing Materialize(const Found& f) const {
+    const int n = static_cast<int>(f.writing >> 60);
+    std::array<int, 3> ids{};
+    for (int i = 0; i < 3; ++i) {
+      ids[i] = static_cast<int>((f.writing >> (40 - 20 * i)) & 0xFFFFF) - 3;
+    }
+    std::vector<std::string> chars;
+    for (int i = 0; i < n; ++i)
+      chars.push_back(ids[i] == kRepeatId ? kRepeatMark : catalogue_.At(ids[i]).entry.kanji);
+    Writing w = RateWriting(chars, ids, {}, catalogue_, rater_);
+    w.real = f.real;
+    w.sex = f.sex;
+    return w;
+  }
+
+  const KanjiCatalogue& catalogue_;
+  const NamesFile& names_;
+  const WritingRater& rater_;
+  std::unordered_set<uint64_t> seen_;        // the real names taken
+  std::unordered_set<int> realFirst_;        // their first kanji
+  std::unordered_set<uint64_t> realStarts_;  // the first two of those of three characters
+  FirstRows good_;
+  FirstRows others_;
+  uint64_t found_ = 0;
+};
+
+}  // namespace
+
+WritingRater::WritingRater(const ConditionTable& table, const Settings& settings)
+    : table_(table), settings_(settings) {
+  for (int g1 = 1; g1 <= kMaxStrokes; ++g1) {
+    one_[g1] = RatedPattern(table, SumsOf(1, {g1, 0, 0}));
+    for (int g2 = 1; g2 <= kMaxStrokes; ++g2)
+      two_[g1][g2] = RatedPattern(table, SumsOf(2, {g1, g2, 0}));
+    for (int t = 2; t <= 2 * kMaxStrokes; ++t)
+      three_[g1][t] = RatedPattern(table, SumsOf(3, {g1, t, 0}));
+  }
+}
+
+Sums WritingRater::SumsOf(int length, const std::array<int, 3>& strokes) const {
+  return ComputeSums(settings_.familyLength, settings_.familyStrokes, length, strokes,
+                     settings_.conditions);
+}
+
+WritingList GatherWritings(std::string_view reading, int sex, const KanjiCatalogue& catalogue,
+                           const NamesFile& names, const WritingRater& rater) {
+  Gathering gathering(catalogue, names, rater);
+  gathering.Real(reading, sex);
+  gathering.Composed(reading);
+  return gathering.Result();
+}
+
+Writing RateWriting(const std::vector<std::string>& chars, const std::array<int, 3>& ids,
+                    std::array<int, 3> strokes, const KanjiCatalogue& catalogue,
+                    const WritingRater& rater) {
+  Writing w;
+  w.length = static_cast<int>(std::min<std::size_t>(chars.size(), 3));
+  w.ids = ids;
+  w.commonness = INT32_MAX;
+  for (int i = 0; i < w.length; ++i) {
+    w.kanji[i] = chars[i];
+    if (ids[i] == kRepeatId && i > 0) {
+      strokes[i] = strokes[i - 1];
+      w.commonness = std::min(w.commonness, catalogue.repeatUseCount());
+    } else if (ids[i] >= 0) {
+      strokes[i] = catalogue.At(ids[i]).strokes;
+      w.commonness = std::min(w.commonness, catalogue.At(ids[i]).useCount);
+    } else {
+      w.commonness = 0;
+    }
+  }
+  for (int i = w.length; i < 3; ++i) strokes[i] = 0;
+  w.strokes = strokes;
+  w.sums = rater.SumsOf(w.length, strokes);
+  w.pattern = RatedPattern(rater.table(), w.sums);
+  if (w.length == 0) w.commonness = 0;
+  return w;
+}
+
+}  // namespace km

@@ -1,0 +1,88 @@
+// The writings of a reading and their rating: the real given names of the names file and
+// the writings composed from the kanji of the dictionary in use, each rated with the four
+// sums against the condition table in use, and ordered for the list of menu 1.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "evaluation/condition_table.h"
+#include "evaluation/search.h"
+#include "readings/kanji_catalogue.h"
+#include "readings/names_file.h"
+#include "settings/settings.h"
+
+namespace km {
+
+// The id of 々 in a writing: it repeats the kanji before it and has its stroke counts.
+inline constexpr int kRepeatId = -2;
+// A kanji that no dictionary has (a writing typed by the user, strokes asked).
+inline constexpr int kUnknownId = -1;
+
+struct Writing {
+  int length = 0;                    // 1..3 characters
+  std::array<std::string, 3> kanji;  // the characters; empty beyond the length
+  std::array<int, 3> ids{kUnknownId, kUnknownId, kUnknownId};  // catalogue ids, kRepeatId
+  std::array<int, 3> strokes{};  // under the stroke kind in use; 0 beyond
+  Sums sums{};
+  int pattern = 0;                 // 1..16 when all four sums are ◎ or ○, otherwise 0
+  bool real = false;               // a given name of the names file
+  NameSex sex = NameSex::kEither;  // for a real name: whom it is used for
+  int commonness = 0;              // the smallest use count among its characters
+
+  std::string Text() const { return kanji[0] + kanji[1] + kanji[2]; }
+};
+
+// The sums and the marks of given names for the family name, methods, reduction number
+// and condition table of the work.  The pattern of every stroke-count combination is
+// worked out once (the sums of a three-kanji name depend on g1 and g2 + g3 only).
+class WritingRater {
+ public:
+  WritingRater(const ConditionTable& table, const Settings& settings);
+  Sums SumsOf(int length, const std::array<int, 3>& strokes) const;
+  // The pattern 1..16 of strokes of 1..26 each, or 0 when a sum is rated below ○.
+  int Pattern(int length, int g1, int g2, int g3) const {
+    return length == 1 ? one_[g1] : length == 2 ? two_[g1][g2] : three_[g1][g2 + g3];
+  }
+  const ConditionTable& table() const { return table_; }
+
+ private:
+  const ConditionTable& table_;
+  const Settings& settings_;
+  std::array<int, kMaxStrokes + 1> one_{};
+  std::array<std::array<int, kMaxStrokes + 1>, kMaxStrokes + 1> two_{};
+  std::array<std::array<int, 2 * kMaxStrokes + 1>, kMaxStrokes + 1> three_{};
+};
+
+// Rows of each part of the list, as for the combinations of menu 2.
+inline constexpr int kMaxWritingRows = kMaxCombinations;
+
+struct WritingList {
+  // Every sum ◎ or ○: by pattern, real names before composed ones, more common first;
+  // at most 676.
+  std::vector<Writing> good;
+  int goodCount = 0;  // all of them, also beyond 676
+  // A sum below ○: real names first, more common first; at most 676.
+  std::vector<Writing> others;
+  int otherCount = 0;
+};
+
+// The writings of the reading (half-width katakana) for the sex of the work (1 boy, 2 girl):
+// the real given names of that sex or of either, whose characters some dictionary has;
+// and the writings composed of one to three parts of the reading, each part a reading of a
+// kanji of the dictionary in use, a part after the first also with its first kana voiced or
+// unvoiced (ﾊﾙｶ, ﾊﾙｶﾞ), a part before another also ending in ｯ for a reading ending in ﾂ,
+// ﾁ, ｸ or ｷ.  The same kanji twice in a row is written with 々 (菜々).  A writing comes once.
+WritingList GatherWritings(std::string_view reading, int sex, const KanjiCatalogue& catalogue,
+                           const NamesFile& names, const WritingRater& rater);
+
+// The writing of the characters with the given ids (kUnknownId with its strokes given, or
+// kRepeatId), rated.  strokes holds the counts of unknown characters; the others come from
+// the catalogue.
+Writing RateWriting(const std::vector<std::string>& chars, const std::array<int, 3>& ids,
+                    std::array<int, 3> strokes, const KanjiCatalogue& catalogue,
+                    const WritingRater& rater);
+
+}  // namespace km

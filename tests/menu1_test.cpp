@@ -1,0 +1,215 @@
+// Menu 1 in KM: names from readings, driven through the scripted mode in a copy of
+// tests/fixtures/menu1.
+//
+// The fixture is that of menu 2's names (family 山田 of 3 and 5 strokes; two-kanji names are
+// good for (5,6) ◎◎◎◎, (5,7) ○◎○○ and (6,6) ○○◎○), with SIJI.DAT 1, the dictionary in use
+// テスト辞書 and a second one 副テスト辞書 (優 17 strokes), and a names file:
+//   ﾕｶ: 由花 girl, 優花 girl, 夕花 boy, 由佳 either;  ﾅﾅ: 菜々 girl;  ｲｯｾｲ: 一成 boy.
+// The dictionary in use reads ﾕ 由 (5), 夕 (3, from its note); ｶ 瓜 (6), 花 (7), 佳 (8);
+// ｶﾞ 伽 (7), 我 (7); ﾅ 菜 (11).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "candidates/candidate_table.h"
+#include "candidates/statistics.h"
+#include "console/codec.h"
+#include "scenario.h"
+
+namespace km {
+namespace {
+
+using scenario::Lines;
+using scenario::RunProgram;
+using scenario::RunResult;
+using scenario::WorkDir;
+
+constexpr char kListQuestion[] = "検討する名前の番号を打ってリターンしてください。";
+constexpr char kMainMenu[] = "希望する作業の番号を入れてリターンして下さい。";
+
+// Runs f with the work directory as the current directory.
+template <typename F>
+auto InWork(const WorkDir& work, F f) {
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(work.path());
+  auto result = f();
+  std::filesystem::current_path(old);
+  return result;
+}
+
+RunResult RunMenu1(const WorkDir& work, int sex, const std::vector<std::string>& answers) {
+  return RunProgram(work, "KM", {"山田", "2", std::to_string(sex)}, Lines(answers));
+}
+
+bool Shown(const RunResult& run, const std::string& text) {
+  for (const auto& screen : run.screens) {
+    if (screen.Joined().find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu) {
+  const WorkDir work("menu1");
+  work.Write("DANJO.DAT", "2\r\n");  // KM2 takes the sex from it after the hand-over
+  const RunResult run = RunMenu1(work, 2,
+                                 {"abc", "ゆか",    // refused, then the reading
+                                  "2", "1",         // 由花 in detail, registered
+                                  "2", "1",         // again: refused as a duplicate
+                                  "700", "5", "1",  // the others; 優花 registered
+                                  "900"});
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_TRUE(Shown(run, "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"));
+  EXPECT_TRUE(Shown(run, "「々」は前の字の繰り返しで、画数は繰り返す字と同じに数えます。"));
+
+  const scenario::ScreenShot* list = run.Find(kListQuestion);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->Contains("「ユカ」と読む女の子の名前の書き方です。"));
+  EXPECT_TRUE(
+      list->HasRow("(   1) 由瓜    5  6          19     10      9     11  字の組合せ   (◎◎◎◎)"));
+  EXPECT_TRUE(
+      list->HasRow("(   2) 由花    5  7          20     10     10     12  名前例 女    (○◎○○)"));
+  EXPECT_TRUE(
+      list->HasRow("(   3) 由我    5  7          20     10     10     12  字の組合せ   (○◎○○)"));
+  EXPECT_TRUE(
+      list->HasRow("(   4) 由伽    5  7          20     10     10     12  字の組合せ   (○◎○○)"));
+  EXPECT_TRUE(list->Contains("このほかに、◎か○でない和のある書き方が 7 通りあります。"));
+
+  const scenario::ScreenShot* detail = run.Find("と読む書き方の 2 番目です。");
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->Contains("名前の例にある女の子の名前です。"));
+  EXPECT_TRUE(
+      detail->HasRow("(  2)   山田    由花     5    7           20     10     10     12   (○◎○○)"));
+  EXPECT_TRUE(detail->Contains("【由】　 5  　 ﾕ  ﾖｼ"));
+  EXPECT_TRUE(detail->Contains("  ＜備考＞<常用漢字>"));
+  EXPECT_TRUE(detail->Joined().find("この名前を山田家の女の子の名前の候補にしますか？") !=
+              std::string::npos);
+
+  // The others follow the good ones, real names first.
+  const scenario::ScreenShot* all = run.Find("一覧の後ろに示しています。");
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(
+      all->HasRow("(   5) 優花   17  7          32     22     10     24  名前例 女    (　　○　)"));
+  EXPECT_TRUE(
+      all->HasRow("(   6) 由佳    5  8          21     10     11     13  名前例 男女  (　◎　　)"));
+  const scenario::ScreenShot* other = run.Find("と読む書き方の 5 番目です。");
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(other->Contains("（この字は辞書「副テスト辞書」の字です。）"));
+
+  // Every end of menu 1 hands over to KM2's main menu.
+  EXPECT_EQ(run.screens.back().program, "KM2");
+  EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
+  EXPECT_EQ(SjisToUtf8(work.Read("SIJI.DAT")), "0\r\n");
+
+  const CandidateTable table = InWork(work, [] { return ReadCandidates(2); });
+  ASSERT_EQ(table.candidates.size(), 2u);
+  EXPECT_EQ(table.candidates[0].Name(), "由花");
+  EXPECT_EQ(table.candidates[0].group, 3);
+  EXPECT_EQ(table.candidates[0].kanji[0].noteField, ">");
+  EXPECT_EQ(table.candidates[1].Name(), "優花");
+  // The data of the dictionary the strokes came from.
+  EXPECT_EQ(table.candidates[1].kanji[0].strokes, (std::array<int, 4>{17, 17, 17, 17}));
+  EXPECT_EQ(table.candidates[1].kanji[0].noteField, ">やさしい");
+  EXPECT_EQ(SjisToUtf8(work.Read("LA.DAT")), "\"由花\",\"優花\"\r\n");
+  const NamingStatistics stats = InWork(work, [] { return ReadStatistics(2); });
+  EXPECT_EQ(stats.formedNames, 2);
+  EXPECT_EQ(stats.possibleNames, 0);
+  EXPECT_EQ(stats.firstDate, "2026/12/20");
+}
+
+TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
+  const WorkDir work("menu1");
+  const RunResult run = RunMenu1(work, 1,
+                                 {"ユカ", "700", "",  // the list and its others; another reading
+                                  "ぬ",               // nothing for it
+                                  "ﾅﾅ", "700", "1", "1", "",  // 菜々 composed, registered
+                                  ""});                       // empty: back to the main menu
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const scenario::ScreenShot* list = run.Find(kListQuestion);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->Contains("「ユカ」と読む男の子の名前の書き方です。"));
+  EXPECT_TRUE(list->Contains("(   2) 由花    5  7"));
+  EXPECT_TRUE(list->Contains("字の組合せ   (○◎○○)"));
+  EXPECT_FALSE(list->Contains("名前例 女"));
+  const scenario::ScreenShot* others = run.Find("一覧の後ろに示しています。");
+  ASSERT_NE(others, nullptr);
+  EXPECT_TRUE(others->Contains("夕花    3  7"));
+  EXPECT_TRUE(others->Contains("名前例 男 "));
+  EXPECT_FALSE(others->Contains("優花"));
+  EXPECT_TRUE(Shown(
+      run,
+      "「ヌ」と読む名前の書き方は、名前の例にも辞書の字の組み合わせにも見つかりませんでした。"));
+
+  const scenario::ScreenShot* nana =
+      run.Find("と読む書き方の 1 番目です。", run.IndexOf("「ナナ」と読む"));
+  ASSERT_NE(nana, nullptr);
+  EXPECT_TRUE(nana->Contains("菜々    11   11"));
+  EXPECT_TRUE(nana->Contains(
+      "【々】　 11  　（前の字「菜」の繰り返しで、画数はその字と同じに数えます。）"));
+  EXPECT_EQ(run.screens.back().program, "KM2");
+
+  const CandidateTable table = InWork(work, [] { return ReadCandidates(1); });
+  ASSERT_EQ(table.candidates.size(), 1u);
+  EXPECT_EQ(table.candidates[0].Name(), "菜々");
+  EXPECT_EQ(table.candidates[0].kanji[1].strokes, (std::array<int, 4>{11, 11, 11, 11}));
+}
+
+// The sums and marks of a name line: the four numbers before the marks "(...)".
+std::string SumsAndMarks(const std::string& row) {
+  static const std::regex pattern(R"((\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\(.*\)))");
+  std::smatch m;
+  if (!std::regex_search(row, m, pattern)) return "";
+  return m[1].str() + " " + m[2].str() + " " + m[3].str() + " " + m[4].str() + " " + m[5].str();
+}
+
+std::string RowWith(const scenario::ScreenShot* screen, const std::string& text) {
+  if (screen == nullptr) return "";
+  for (const std::string& row : screen->rows) {
+    if (row.find(text) != std::string::npos) return row;
+  }
+  return "";
+}
+
+TEST(Menu1Test, AWritingTypedIsRatedAsMenu2RatesTheSameStrokes) {
+  struct Case {
+    std::vector<std::string> typed;  // the writing, and the strokes asked
+    std::vector<int> strokes;        // fixed in menu 2
+    std::string row;                 // the name in menu 1's name line
+  };
+  const std::vector<Case> cases = {
+      {{"由花"}, {5, 7}, "由花     5    7"},
+      {{"結花", "12"}, {12, 7}, "結花    12    7"},  // 結 is in no dictionary
+      {{"菜々"}, {11, 11}, "菜々    11   11"},
+  };
+  for (const Case& c : cases) {
+    const WorkDir work("menu1");
+    std::vector<std::string> answers = c.typed;
+    answers.push_back("1");  // registered
+    answers.push_back("900");
+    const RunResult km = RunMenu1(work, 1, answers);
+    const std::string menu1 = SumsAndMarks(RowWith(km.Find("という名前を判断します。"), c.row));
+    ASSERT_FALSE(menu1.empty()) << c.row;
+
+    work.Write("SIJI.DAT", "2\r\n");
+    const RunResult km2 = RunProgram(
+        work, "KM2", {"山田", "2", "1"},
+        Lines({"", "2", "1", std::to_string(c.strokes[0]), std::to_string(c.strokes[1])}));
+    const scenario::ScreenShot* list = km2.Find("画数の組み合わせは以上です。");
+    // The family's strokes, then the given strokes in their columns of five.
+    auto column = [](int n) { return std::string(n < 10 ? 4 : 3, ' ') + std::to_string(n); };
+    const std::string menu2 =
+        SumsAndMarks(RowWith(list, "3    5 " + column(c.strokes[0]) + column(c.strokes[1])));
+    EXPECT_EQ(menu1, menu2) << c.row;
+
+    const CandidateTable table = InWork(work, [] { return ReadCandidates(1); });
+    ASSERT_EQ(table.candidates.size(), 1u) << c.row;
+    EXPECT_EQ(table.candidates[0].StrokeCounts(1),
+              (std::array<int, 3>{c.strokes[0], c.strokes[1], 0}));
+  }
+}
+
+}  // namespace
+}  // namespace km
