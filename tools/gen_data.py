@@ -507,7 +507,7 @@ LEFT_READING = "the reading holds a kana without a half-width form (ゐ ゑ ヶ 
 LEFT_LONG = "the writing has more than 3 characters"
 LEFT_KANA = "the writing holds kana"
 LEFT_OUTSIDE = "the writing holds a kanji outside the delivered dictionaries"
-LEFT_OTHER = "the writing holds a character that is neither kana nor kanji"
+LEFT_OTHER = "the writing holds a character that is neither kana nor kanji, or starts with 々"
 LEFT_CAUSES = (LEFT_READING, LEFT_KANA, LEFT_LONG, LEFT_OUTSIDE, LEFT_OTHER)
 
 
@@ -524,6 +524,8 @@ def names_by_reading(names, kanji):
             cause = LEFT_KANA
         elif len(writing) > NAME_MAX_CHARS:
             cause = LEFT_LONG
+        elif writing[0] == REPEAT_MARK:
+            cause = LEFT_OTHER
         elif all(ch in kanji or ch == REPEAT_MARK for ch in writing):
             cause = None
         elif all(is_ideograph(ch) or ch in kanji or ch == REPEAT_MARK for ch in writing):
