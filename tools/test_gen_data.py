@@ -697,6 +697,12 @@ class GeneratorHelpersTest(unittest.TestCase):
         self.assertEqual(chosen, ["ｵｵ", "ﾀﾞｲ", "ﾋﾛ", "ﾄ", "ﾏｻ", "ﾀｲ"])
         self.assertEqual(left, ["ﾄﾓ", "ﾀｶｼ", "ﾊｼﾞﾒ"])
         self.assertEqual(b.added_readings, [("大", "ﾄ", 9)])
+        # A name's full-size spelling of a small kana counts for the reading it stands for.
+        k = self.kanji("京", on=["キョウ", "ケイ"], kun=["みやこ"], nanori=["あつ"])
+        b = gen_data.Builder({"京": k}, {}, gen_data.Report(),
+                             name_readings={"京": {"キヨウ": 6, "アツ": 5, "ミヤ": 2}})
+        chosen, _ = b.readings(k, collections.Counter())
+        self.assertEqual(chosen, ["ｷｮｳ", "ｱﾂ", "ﾐﾔｺ", "ｹｲ"])
 
     def test_reading_stem(self):
         for reading, stem in [("おお.きい", "おお"), ("-おお.いに", "おお"), ("ひと-", "ひと"),
