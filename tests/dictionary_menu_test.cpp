@@ -548,6 +548,64 @@ TEST(DictionaryMenuScenario, TheReviewAsksBelowTheRowsTheEntryReallyTook) {
             std::string::npos)
       << screen->Text();
   EXPECT_TRUE(screen->Contains("このデータの修正あるいは削除をしますか？"));
+
+  // A note of two rows below such names, with the line for going back: the whole question
+  // stays on the screen, the note too.
+  WorkDir own("dictionary_menu");
+  std::vector<std::string> records = Records(own, kOwn);
+  for (int k = 4; k < 8; ++k) {
+    records[k].replace(1, records[k].find('"', 1) - 1,
+                       "とても長い画数種類の名前" + std::to_string(k));
+  }
+  const std::string note =
+      "画数の数え方には流派があり、同じ字でも本によって違う画数が書かれていることがあります。終わ"
+      "り";
+  records[10].replace(records[10].rfind(">"), 1, ">" + note);
+  own.Write(kOwn, EncodeLines(records));
+  const auto back = RunProgram(own, "KM4", kBoy, Lines({"4", "", "10", "9"}));
+  const auto* second = back.Find("【真】");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second->Joined().find(note), std::string::npos) << second->Text();
+  EXPECT_TRUE(second->Contains("このデータの修正あるいは削除をしますか？")) << second->Text();
+  EXPECT_TRUE(second->Contains("削除することにした先ほどの字について考え直すなら33を打って"));
+}
+
+// A dictionary written by another tool stores 郞 as 0xEE9A, ≒ as 0x8790 and 纊 as 0xED40,
+// where the suite writes 0xFBB6, 0x81E0 and 0xFA5C.  A rewrite keeps the bytes of every
+// record, and of every item, that it does not change.
+TEST(DictionaryMenuScenario, RewritesKeepTheBytesOfWhatTheyDoNotChange) {
+  const std::string rou =
+      "\"\xEE\x9A\",9,9,9,9,\"\xDB\xB3\",\"\",\"\",\"\",\"\",\"\",\">\x87\x90\"\r\n";
+  const std::string shin =
+      "\"\x90\x5E\",10,10,10,10,\"\xBC\xDD\",\"\",\"\",\"\",\"\",\"\",\">\xED\x40\"\r\n";
+  const std::string yama = "\"\x8E\x52\",3,3,3,3,\"\xD4\xCF\",\"\",\"\",\"\",\"\",\"\",\">\"\r\n";
+  // The fixture's eight header records, then the three kanji.
+  auto prepare = [&](const WorkDir& work) {
+    const std::string bytes = work.Read(kDictionary);
+    std::size_t end = 0;
+    for (int r = 0; r < kHeaderRecordCount; ++r) end = bytes.find("\r\n", end) + 2;
+    work.Write(kDictionary, bytes.substr(0, end) + shin + rou + yama);
+    return bytes.substr(0, end);
+  };
+
+  WorkDir sorted("dictionary_menu");
+  const std::string header = prepare(sorted);
+  EXPECT_EQ(RunProgram(sorted, "KM4", kBoy, Lines({"3", ""})).exitStatus, 3);
+  EXPECT_EQ(sorted.Read(kDictionary), header + yama + rou + shin);
+
+  WorkDir corrected("dictionary_menu");
+  prepare(corrected);
+  const auto run =
+      RunProgram(corrected, "KM4", kBoy, Lines({"1", "", "1", "真", "1", "ｼﾝｼﾞ", "", "", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const std::string shinji =
+      "\"\x90\x5E\",10,10,10,10,\"\xBC\xDD\xBC\xDE\",\"\",\"\",\"\",\"\",\"\",\">\xED\x40\"\r\n";
+  EXPECT_EQ(corrected.Read(kDictionary), header + shinji + rou + yama);
+
+  WorkDir copied("dictionary_menu");
+  prepare(copied);
+  EXPECT_EQ(RunProgram(copied, "KM4", kBoy, Lines({"5", "1", ""})).exitStatus, 3);
+  EXPECT_EQ(copied.Read(kOwn), copied.Read(kDictionary));
 }
 
 }  // namespace

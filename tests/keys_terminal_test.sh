@@ -11,10 +11,12 @@ session=""
 trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 passed=0
 
-# A fresh work directory from a fixture, and a session running the command in it.
-start() {  # name fixture command
+# A fresh work directory from a fixture (SIJI.DAT holding the instruction when given),
+# and a session running the command in it.
+start() {  # name fixture command [instruction]
   rm -rf "${dir:?}/$1"
   cp -r "$fixtures/$2" "$dir/$1"
+  [ -z "${4:-}" ] || printf '%s\r\n' "$4" > "$dir/$1/SIJI.DAT"
   session="km_keys_$1_$$"
   tmux new-session -d -s "$session" -x 80 -y 25 \
     "cd '$dir/$1' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' KM_SCREEN_LOG='$dir/$1.log' $3; echo \"EXIT=\$?\" > '$dir/$1.status'; sleep 5"
@@ -37,8 +39,7 @@ passed=$((passed + 1))
 
 # 2. A key and Return at once at a key pause: the Return goes with the key, and the next
 #    question (the name length) still waits.
-start pause names "'$bin/KM2' 山田 2 1"
-printf '0\r\n' > "$dir/pause/SIJI.DAT"
+start pause names "'$bin/KM2' 山田 2 1" 0
 expect "希望する作業の番号を入れてリターンして下さい。"
 keys 2 Enter
 expect "画面を確認されたら何かキーを押して下さい"

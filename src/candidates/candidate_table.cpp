@@ -12,13 +12,14 @@ namespace {
 constexpr std::size_t kFirstLineItems = 1 + kEntryItemCount;
 
 // The items of the next line, which must hold count items.
-std::vector<std::string> ReadLine(QuotedReader& reader, std::size_t count, int candidate) {
+std::vector<std::string> ReadLine(QuotedReader& reader, std::size_t count, int candidate,
+                                  StoredLine* stored) {
   const std::string where = " 番目の名前";
   if (reader.EndOfFile()) {
     reader.Fail(std::to_string(candidate + 1) + where +
                 "の行が足りません（ファイルがそこで終わっています）。");
   }
-  std::vector<std::string> items = reader.ReadLineItems();
+  std::vector<std::string> items = reader.ReadLineItems(stored);
   if (items.size() != count) {
     reader.Fail(std::to_string(candidate + 1) + where + "の項目が " + std::to_string(items.size()) +
                 " 個あります（" + std::to_string(count) + " 個のはずです）。");
@@ -47,12 +48,16 @@ std::vector<Candidate> ReadAll(int sex, int room, int* total) {
   int count = 0;
   for (; !reader.EndOfFile(); ++count) {
     Candidate c;
-    std::vector<std::string> items = ReadLine(reader, kFirstLineItems, count);
+    StoredLine stored;
+    std::vector<std::string> items = ReadLine(reader, kFirstLineItems, count, &stored);
     const int firstLine = reader.line();
     c.group = ReadGroup(reader, items[0]);
-    c.kanji[0] = EntryFromItems(items, 1, file, reader.line());
+    c.storedGroup = stored.Items(0, 1);
+    c.kanji[0] = EntryFromItems(items, 1, file, reader.line(), stored.Items(1, kEntryItemCount));
     for (int k = 1; k < 3; ++k) {
-      c.kanji[k] = EntryFromItems(ReadLine(reader, kEntryItemCount, count), 0, file, reader.line());
+      StoredLine line;
+      const std::vector<std::string> entryItems = ReadLine(reader, kEntryItemCount, count, &line);
+      c.kanji[k] = EntryFromItems(entryItems, 0, file, reader.line(), std::move(line.bytes));
     }
     // Any other group would hide the name from every menu, or drop it at the next rewrite.
     if (c.group < 1 || c.group > 3) {
@@ -66,11 +71,12 @@ std::vector<Candidate> ReadAll(int sex, int room, int* total) {
   return candidates;
 }
 
-std::vector<std::string> Lines(const Candidate& c) {
-  QuotedLine first;
-  first.Number(c.group);
-  AddEntryItems(first, c.kanji[0]);
-  return {first.str(), EntryLine(c.kanji[1]), EntryLine(c.kanji[2])};
+// The candidate's three lines in Shift_JIS, each ended by CR LF; what is unchanged keeps
+// its stored bytes.
+std::string Lines(const Candidate& c) {
+  const std::string group = EncodeLineKeeping(QuotedLine().Number(c.group), c.storedGroup);
+  return group + "," + EntryBytes(c.kanji[0]) + "\r\n" + EntryBytes(c.kanji[1]) + "\r\n" +
+         EntryBytes(c.kanji[2]) + "\r\n";
 }
 
 }  // namespace
@@ -103,7 +109,7 @@ CandidateTable ReadCandidates(int sex, int room) {
 
 void AppendCandidate(int sex, const Candidate& candidate) {
   const std::string file = CandidateFile(sex);
-  const std::string added = EncodeLines(Lines(candidate));
+  const std::string added = Lines(candidate);
   std::string bytes = FileExists(file) ? ReadFileBytes(file) : std::string();
   if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
   RewriteFileAtomic(file, bytes + added);
@@ -112,15 +118,15 @@ void AppendCandidate(int sex, const Candidate& candidate) {
 void RewriteCandidates(int sex, const std::vector<int>& newGroups) {
   int total = 0;
   const std::vector<Candidate> candidates = ReadAll(sex, std::numeric_limits<int>::max(), &total);
-  std::vector<std::string> lines;
+  std::string bytes;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     Candidate c = candidates[i];
     // A position the caller gave no group (one beyond the room it read) stays as it was.
     if (i < newGroups.size()) c.group = newGroups[i];
     if (c.group <= 0) continue;
-    for (std::string& line : Lines(c)) lines.push_back(std::move(line));
+    bytes += Lines(c);
   }
-  WriteTextFile(kCandidateWorkFile, lines);
+  RewriteFileAtomic(kCandidateWorkFile, bytes);
   CopyFileAtomic(kCandidateWorkFile, CandidateFile(sex));
 }
 

@@ -22,6 +22,9 @@ struct Candidate {
   int group = 3;  // 1..3; a new candidate enters group 3
   // The name's kanji; an empty kanji text marks a shorter name.
   std::array<KanjiEntry, 3> kanji;
+  // The bytes of the group item as stored in the file (empty for a new candidate); the
+  // kanji keep theirs in their entries.  A rewrite keeps every unchanged item's bytes.
+  std::string storedGroup = {};
 
   // 1 when the second kanji text is empty, else 2 when the third is, else 3.
   int Length() const;
@@ -29,7 +32,10 @@ struct Candidate {
   std::array<int, 3> StrokeCounts(int strokeKind) const;
   // The kanji of the name joined.
   std::string Name() const;
-  bool operator==(const Candidate&) const = default;
+  // Candidates are equal when their groups and kanji are: stored bytes do not count.
+  bool operator==(const Candidate& other) const {
+    return group == other.group && kanji == other.kanji;
+  }
 };
 
 // 名候補男.DAT for sex 1, 名候補女.DAT otherwise.

@@ -96,6 +96,22 @@ TEST(CandidateTable, RewriteRegroupsAndRemovesThroughNakouho2) {
   EXPECT_EQ(ReadCandidates(2).total, 0);
 }
 
+TEST(CandidateTable, TheRewriteKeepsTheBytesOfWhatItDoesNotChange) {
+  test::TempWorkDir dir;
+  // Written by another tool: ≒ as 0x8790 and 纊 as 0xED40, where the suite writes 0x81E0 and
+  // 0xFA5C; a blank after a group.
+  const std::string kanji = ",0,0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  const std::string first =
+      "\"\x88\xa4\",13,13,13,13,\"\xb1\xb2\",\"\",\"\",\"\",\"\",\"\",\">\x87\x90\"\r\n";
+  const std::string second =
+      "\"\xed\x40\",21,21,21,21,\"\xba\xb3\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  PutBytes("名候補男.DAT", "3," + first + "\"\"" + kanji + "\"\"" + kanji + "1 ," + second +
+                               "\"\"" + kanji + "\"\"" + kanji);
+  RewriteCandidates(1, {2, 1});
+  EXPECT_EQ(GetBytes("名候補男.DAT"), "2," + first + "\"\"" + kanji + "\"\"" + kanji + "1 ," +
+                                          second + "\"\"" + kanji + "\"\"" + kanji);
+}
+
 TEST(CandidateTable, AFullTableIsRewrittenWithoutLossAndMoreThanTheRoomIsNeverRead) {
   test::TempWorkDir dir;
   std::vector<Candidate> table;

@@ -214,17 +214,78 @@ QuotedLine& QuotedLine::Text(std::string_view utf8) {
   if (utf8.find('\x1A') != std::string_view::npos) {  // a reader ends the file there
     throw EncodeError("テキストに Ctrl-Z は使えません: " + SanitizeUtf8(utf8));
   }
-  if (!line_.empty()) line_ += ',';
+  if (!items_.empty()) line_ += ',';
   line_ += '"';
   line_ += utf8;
   line_ += '"';
+  items_.push_back(Item{false, std::string(utf8), 0});
   return *this;
 }
 
 QuotedLine& QuotedLine::Number(long long n) {
-  if (!line_.empty()) line_ += ',';
+  if (!items_.empty()) line_ += ',';
   line_ += std::to_string(n);
+  items_.push_back(Item{true, std::to_string(n), n});
   return *this;
+}
+
+std::string StoredLine::Items(std::size_t first, std::size_t count) const {
+  if (count == 0 || first + count > starts.size()) return "";
+  return bytes.substr(starts[first], ends[first + count - 1] - starts[first]);
+}
+
+namespace {
+
+// True when the stored item's text gives the value of the item.
+bool SameValue(const QuotedLine::Item& item, const std::string& storedText) {
+  if (!item.number) return storedText == item.text;
+  std::string_view text = storedText;
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return item.value == 0;
+  if (text.front() == '+') text.remove_prefix(1);
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value == item.value;
+}
+
+// One item written afresh.
+std::string EncodeItem(const QuotedLine::Item& item) {
+  std::string bytes = EncodeLines({item.number ? item.text : "\"" + item.text + "\""});
+  bytes.resize(bytes.size() - 2);  // the line end
+  return bytes;
+}
+
+}  // namespace
+
+std::string EncodeLineKeeping(const QuotedLine& line, std::string_view storedLine) {
+  const std::vector<QuotedLine::Item>& items = line.items();
+  StoredLine stored;
+  std::vector<std::string> storedItems;
+  if (!storedLine.empty()) {
+    QuotedReader reader = QuotedReader::FromBytes("", std::string(storedLine));
+    try {
+      if (!reader.EndOfFile()) storedItems = reader.ReadLineItems(&stored);
+    } catch (const FileError&) {
+      storedItems.clear();
+    }
+  }
+  if (storedItems.size() != items.size() || items.empty()) {
+    std::string bytes = EncodeLines({line.str()});
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+  }
+  std::string out = stored.bytes.substr(0, stored.starts[0]);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (SameValue(items[i], storedItems[i])) {
+      out += stored.bytes.substr(stored.starts[i], stored.ends[i] - stored.starts[i]);
+    } else {
+      out += EncodeItem(items[i]);
+    }
+    const std::size_t next = i + 1 < items.size() ? stored.starts[i + 1] : stored.bytes.size();
+    out += stored.bytes.substr(stored.ends[i], next - stored.ends[i]);
+  }
+  return out;
 }
 
 std::string EncodeLines(const std::vector<std::string>& utf8Lines) {
@@ -318,13 +379,16 @@ void QuotedReader::SkipLineEnd() {
 }
 
 std::string QuotedReader::NextItem(bool skipBlankLines, bool* endOfLine) {
+  itemStart_ = pos_;
   for (;;) {
     while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
     if (!AtLineEnd() || afterComma_ || !skipBlankLines) break;
     SkipLineEnd();  // an empty line between items holds none
+    itemStart_ = pos_;
   }
   line_ = nextLine_;
   if (pos_ >= bytes_.size() || AtLineEnd()) {
+    itemEnd_ = pos_;
     // The empty item after a last comma ("1,2," or "1,,") ends the line.
     afterComma_ = false;
     if (pos_ < bytes_.size()) SkipLineEnd();
@@ -349,6 +413,7 @@ std::string QuotedReader::NextItem(bool skipBlankLines, bool* endOfLine) {
     if (raw.find('"') != std::string::npos) Fail("項目の途中に \" があります。");
     pos_ = end;
   }
+  itemEnd_ = pos_;
 
   afterComma_ = false;
   *endOfLine = false;
@@ -388,19 +453,30 @@ long long QuotedReader::ReadNumber() {
   return value;
 }
 
-std::vector<std::string> QuotedReader::ReadLineItems() {
+std::vector<std::string> QuotedReader::ReadLineItems(StoredLine* stored) {
   if (EndOfFile()) FailEnd();
   std::vector<std::string> items;
+  const std::size_t lineStart = pos_;
+  if (stored != nullptr) *stored = StoredLine{};
   if (!afterComma_) {
     while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
     if (AtLineEnd()) {  // an empty line
       line_ = nextLine_;
+      if (stored != nullptr) stored->bytes = bytes_.substr(lineStart, pos_ - lineStart);
       SkipLineEnd();
       return items;
     }
+    pos_ = lineStart;  // the blanks before the first item belong to it
   }
   bool endOfLine = false;
-  while (!endOfLine) items.push_back(NextItem(false, &endOfLine));
+  while (!endOfLine) {
+    items.push_back(NextItem(false, &endOfLine));
+    if (stored != nullptr) {
+      stored->starts.push_back(itemStart_ - lineStart);
+      stored->ends.push_back(itemEnd_ - lineStart);
+    }
+  }
+  if (stored != nullptr) stored->bytes = bytes_.substr(lineStart, itemEnd_ - lineStart);
   return items;
 }
 

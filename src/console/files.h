@@ -59,14 +59,41 @@ void CopyFileAtomic(const std::string& from, const std::string& to);
 // texts in double quotes, numbers as decimal text, items separated by commas.
 class QuotedLine {
  public:
+  struct Item {
+    bool number = false;
+    std::string text;  // the text, or the number in decimal
+    long long value = 0;
+  };
+
   // Throws EncodeError for a double quote, a line end or Ctrl-Z, which no reader gives back.
   QuotedLine& Text(std::string_view utf8);
   QuotedLine& Number(long long n);
   const std::string& str() const { return line_; }  // UTF-8, without line end
+  const std::vector<Item>& items() const { return items_; }
 
  private:
   std::string line_;
+  std::vector<Item> items_;
 };
+
+// A line as it stands in a file: its Shift_JIS bytes (without the line end) and where each
+// item lies in them.  Item i is bytes starts[i]..ends[i] (its blanks and quotes included);
+// what lies between ends[i] and starts[i + 1] is its separator, a comma.
+struct StoredLine {
+  std::string bytes;
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+
+  // The bytes of items first..first + count - 1 with the separators between them.
+  std::string Items(std::size_t first, std::size_t count) const;
+};
+
+// The line in Shift_JIS (without line end), where every item whose value equals the value
+// of the same item of the stored line keeps the stored bytes exactly: a character that
+// Shift_JIS writes in two ways stays as it was written.  Changed items, and every item
+// when the stored line is empty or holds another number of items, are written afresh.
+// Throws EncodeError for a text that Shift_JIS cannot carry.
+std::string EncodeLineKeeping(const QuotedLine& line, std::string_view storedLine);
 
 // Shift_JIS bytes of the lines, each ended by CR LF.  Throws EncodeError when a line
 // holds a character that Shift_JIS cannot carry.
@@ -92,9 +119,9 @@ class QuotedReader {
   // The next item as a number; an empty item is 0.  Throws FileError at end of file or
   // when the item is not a number.
   long long ReadNumber();
-  // All items of the next line (an empty line gives no items).  Throws FileError at
-  // end of file.
-  std::vector<std::string> ReadLineItems();
+  // All items of the next line (an empty line gives no items); stored, when given, gets
+  // the line as it stands in the file.  Throws FileError at end of file.
+  std::vector<std::string> ReadLineItems(StoredLine* stored = nullptr);
   // The line (from 1) of the item read last.
   int line() const { return line_; }
   const std::string& name() const { return name_; }
@@ -115,7 +142,9 @@ class QuotedReader {
   std::size_t pos_ = 0;
   int line_ = 0;
   int nextLine_ = 1;
-  bool afterComma_ = false;  // the last item ended at a comma: one more item on its line
+  bool afterComma_ = false;    // the last item ended at a comma: one more item on its line
+  std::size_t itemStart_ = 0;  // where the item read last begins (after its separator)
+  std::size_t itemEnd_ = 0;    // and where it ends (before the next separator)
 };
 
 // A file of fixed-length records, numbered from 1, read and written whole by number.

@@ -135,6 +135,36 @@ TEST(QuotedLine, WritesTheQuotedForm) {
   EXPECT_THROW(EncodeLines({"😀"}), EncodeError);
 }
 
+TEST(QuotedLine, AnItemWhoseValueIsUnchangedKeepsItsStoredBytes) {
+  // 郞 stored as 0xEE9A and ≒ as 0x8790: Shift_JIS writes both in another way too.
+  const std::string stored = "\"\xEE\x9A\", 6 ,\"a\x87\x90\",\"\", 7";
+  QuotedReader reader = QuotedReader::FromBytes("T.DAT", stored + "\r\nnext\r\n");
+  StoredLine line;
+  ASSERT_EQ(reader.ReadLineItems(&line).size(), 5u);
+  EXPECT_EQ(line.bytes, stored);
+  EXPECT_EQ(line.Items(1, 2), " 6 ,\"a\x87\x90\"");
+  EXPECT_EQ(reader.ReadLineItems(), std::vector<std::string>{"next"});
+
+  struct Case {
+    QuotedLine line;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {QuotedLine().Text("郞").Number(6).Text("a≒").Text("").Number(7), stored},
+      {QuotedLine().Text("郞").Number(8).Text("a≒").Text("").Number(7),
+       "\"\xEE\x9A\",8,\"a\x87\x90\",\"\", 7"},
+      {QuotedLine().Text("郞").Number(6).Text("b≒").Text("").Number(7),
+       "\"\xEE\x9A\", 6 ,\"b\x81\xE0\",\"\", 7"},
+      {QuotedLine().Text("郞").Number(6), "\"\xFB\xB6\",6"},  // another line: written afresh
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.str());
+    EXPECT_EQ(EncodeLineKeeping(c.line, stored), c.expected);
+  }
+  EXPECT_EQ(EncodeLineKeeping(QuotedLine().Text("郞").Number(6), ""), "\"\xFB\xB6\",6");
+  EXPECT_THROW(EncodeLineKeeping(QuotedLine().Text("😀"), "\"a\""), EncodeError);
+}
+
 TEST_F(FilesTest, WrittenLinesReadBack) {
   WriteTextFile("名候補男.DAT", {QuotedLine().Text("太郎").Number(3).Text("~\\").str(),
                                  QuotedLine().Number(-32768).str()});

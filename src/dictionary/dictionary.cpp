@@ -55,7 +55,7 @@ std::string WithLineEnd(std::string bytes) {
 }  // namespace
 
 KanjiEntry EntryFromItems(const std::vector<std::string>& items, std::size_t first,
-                          const std::string& file, int record) {
+                          const std::string& file, int record, std::string stored) {
   // Bytes that are not Shift_JIS would come back as U+FFFD, which no file can take: the
   // record is refused here rather than when its text is written somewhere else.
   for (std::size_t i = first; i < first + kEntryItemCount; ++i) {
@@ -79,6 +79,7 @@ KanjiEntry EntryFromItems(const std::vector<std::string>& items, std::size_t fir
   }
   for (int r = 0; r < kReadingCount; ++r) entry.readings[r] = items.at(first + 5 + r);
   entry.noteField = items.at(first + 11);
+  entry.stored = std::move(stored);
   return entry;
 }
 
@@ -93,6 +94,12 @@ std::string EntryLine(const KanjiEntry& entry) {
   QuotedLine line;
   AddEntryItems(line, entry);
   return line.str();
+}
+
+std::string EntryBytes(const KanjiEntry& entry) {
+  QuotedLine line;
+  AddEntryItems(line, entry);
+  return EncodeLineKeeping(line, entry.stored);
 }
 
 DictionaryReader DictionaryReader::Open(const std::string& path) {
@@ -112,29 +119,34 @@ KanjiEntry DictionaryReader::ReadEntry() {
   if (record > kMaxDictionaryRecords) {
     throw FileError(path(), RecordProblem(record, "辞書のレコードは 2001 までです。"));
   }
-  std::vector<std::string> items = reader_.ReadLineItems();
+  StoredLine stored;
+  std::vector<std::string> items = reader_.ReadLineItems(&stored);
   record_ = record;
   if (items.size() != kEntryItemCount) {
     throw FileError(path(), RecordProblem(record, "項目が " + std::to_string(items.size()) +
                                                       " 個あります（12 個のはずです）。"));
   }
-  return EntryFromItems(items, 0, path(), record);
+  return EntryFromItems(items, 0, path(), record, std::move(stored.bytes));
 }
 
-void DictionaryWriter::WriteEntry(const KanjiEntry& entry) { lines_.push_back(EntryLine(entry)); }
+void DictionaryWriter::WriteEntry(const KanjiEntry& entry) {
+  bytes_ += EntryBytes(entry);
+  bytes_ += "\r\n";
+  ++records_;
+}
 
-void DictionaryWriter::Close() { WriteTextFile(path_, lines_); }
+void DictionaryWriter::Close() { RewriteFileAtomic(path_, bytes_); }
 
 void AppendEntry(const std::string& path, const KanjiEntry& entry) {
   RequirePlainFileName(path);
-  std::string line = EntryLine(entry);
+  const std::string line = EntryBytes(entry) + "\r\n";
   std::string bytes = ReadFileBytes(path);
   DictionaryReader reader = DictionaryReader::FromBytes(path, bytes);
   if (CountRecords(reader) >= kMaxDictionaryRecords) {
     throw FileError(path, "には 2001 のレコードがあり、これ以上追加できません。");
   }
   // The whole file is rewritten so that a crash never leaves half a line behind.
-  RewriteFileAtomic(path, WithLineEnd(std::move(bytes)) + EncodeLines({line}));
+  RewriteFileAtomic(path, WithLineEnd(std::move(bytes)) + line);
 }
 
 HeaderRecords ReadHeaderRecords(const std::string& path) {

@@ -35,22 +35,35 @@ struct KanjiEntry {
   std::array<int, kStrokeKinds> strokes{};  // kinds 1..4 at indices 0..3
   std::array<std::string, kReadingCount> readings;
   std::string noteField;
+  // The Shift_JIS bytes of the twelve items as they stood in the file the entry was read
+  // from (empty for an entry made in memory).  Every writer keeps the bytes of each item
+  // whose value has not changed (see EntryBytes); the value alone is the entry.
+  std::string stored = {};
 
   // Stroke count under kind 1..4.
   int Strokes(int kind) const { return strokes.at(kind - 1); }
-  bool operator==(const KanjiEntry&) const = default;
+  // Entries are equal when their twelve items are: the stored bytes do not count.
+  bool operator==(const KanjiEntry& other) const {
+    return kanji == other.kanji && strokes == other.strokes && readings == other.readings &&
+           noteField == other.noteField;
+  }
 };
 
 // Builds a KanjiEntry from items[first .. first+11] of a line of the file `file`; the
-// record number goes into error messages.  Throws FileError when a stroke count is not
-// a number or lies outside 0..26.  The caller has checked the number of items.
+// record number goes into error messages; stored is what those items are in the file.
+// Throws FileError when a stroke count is not a number or lies outside 0..26.  The caller
+// has checked the number of items.
 KanjiEntry EntryFromItems(const std::vector<std::string>& items, std::size_t first,
-                          const std::string& file, int record);
+                          const std::string& file, int record, std::string stored = {});
 // Appends the twelve items of the entry to the line.  Throws EncodeError for a text
 // holding a double quote.
 void AddEntryItems(QuotedLine& line, const KanjiEntry& entry);
 // The entry as one line of the quoted form (UTF-8, without line end).
 std::string EntryLine(const KanjiEntry& entry);
+// The twelve items in Shift_JIS as a line of a file (without line end): the items whose
+// value is unchanged keep their stored bytes exactly, the others are written afresh.
+// Throws EncodeError for a text that Shift_JIS or the quoted form cannot carry.
+std::string EntryBytes(const KanjiEntry& entry);
 
 // Reads the records of a dictionary file one by one, in file order.
 class DictionaryReader {
@@ -75,19 +88,20 @@ class DictionaryReader {
   int record_ = 0;
 };
 
-// Writes a dictionary file record by record.  The file takes its new content whole,
-// atomically, at Close(); nothing reaches it before.
+// Writes a dictionary file record by record, each as EntryBytes gives it.  The file takes
+// its new content whole, atomically, at Close(); nothing reaches it before.
 class DictionaryWriter {
  public:
   explicit DictionaryWriter(std::string path) : path_(std::move(path)) {}
   // Throws EncodeError for a text that Shift_JIS or the quoted form cannot carry.
   void WriteEntry(const KanjiEntry& entry);
-  int recordCount() const { return static_cast<int>(lines_.size()); }
+  int recordCount() const { return records_; }
   void Close();
 
  private:
   std::string path_;
-  std::vector<std::string> lines_;
+  std::string bytes_;
+  int records_ = 0;
 };
 
 // Adds one entry as a new last record of an existing dictionary file.  Throws FileError

@@ -36,7 +36,7 @@ bool IsSuiteFileName(std::string_view name) {
   static const char* const kNames[] = {
       "SUB",  "JSUB", "辞書", "JOUKEN1", "JOUKEN2",  "JOUKEN3",  "DANJO",    "SIJI",  "LA",
       "SEI1", "SEI2", "SEI3", "画表",    "名候補男", "名候補女", "NAKOUHO2", "TPBK",  "JJK1",
-      "JJK2", "JJK3", "JJK4", "KRK1",    "KRK2",     "PRINTER",  "NAMAE",    "ZENKAI"};
+      "JJK2", "JJK3", "JJK4", "KRK1",    "KRK2",     "PRINTER",  "PRINTJOB", "NAMAE", "ZENKAI"};
   std::string upper = Upper(name);
   // A name with an extension of its own ("SUB.DAT") names the same file.
   const std::size_t dot = upper.find('.');

@@ -62,9 +62,9 @@ TEST(DictionaryList, RefusesNamesThatCannotNameAFileOfTheWorkDirectory) {
 
 TEST(DictionaryList, RefusesTheNamesOfTheSuitesOwnFiles) {
   for (const std::string name :
-       {"SUB",   "sub",  "JSUB",     "辞書",     "JOUKEN1",  "JOUKEN3", "DANJO",  "SIJI", "LA",
-        "SEI2",  "画表", "名候補男", "名候補女", "NAKOUHO2", "TPBK",    "JJK4",   "KRK1", "KRK2",
-        "KS312", "AA1",  "dc2",      "PRINTER",  "NAMAE",    "ZENKAI",  "SUB.DAT"}) {
+       {"SUB",   "sub",  "JSUB",     "辞書",     "JOUKEN1",  "JOUKEN3", "DANJO",  "SIJI",   "LA",
+        "SEI2",  "画表", "名候補男", "名候補女", "NAKOUHO2", "TPBK",    "JJK4",   "KRK1",   "KRK2",
+        "KS312", "AA1",  "dc2",      "PRINTER",  "PRINTJOB", "NAMAE",   "ZENKAI", "SUB.DAT"}) {
     EXPECT_TRUE(DictionaryNameProblem(name).has_value()) << name;
   }
 }

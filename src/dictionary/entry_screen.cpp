@@ -363,7 +363,9 @@ EntryAnswer EntryEditor::Show() {
 void EntryEditor::AskQuestion(bool firstTime) {
   const Palette p{colourMode_};
   // The window of the question, below the entry: from its usual row, or further down when
-  // the lines above wrapped into more rows.
+  // the lines above wrapped into more rows.  The review's window then has a row less than
+  // its question needs, and the empty line in it is left out.
+  bool tight = false;
   if (flags_.reviewMode) {
     if (noteRows_ > 2) {
       if (firstTime) {
@@ -374,11 +376,13 @@ void EntryEditor::AskQuestion(bool firstTime) {
         WaitForKey(console_, colourMode_);
       }
       console_.SetTextWindow(std::max(15, rowBelowEntry_), 25);
+      tight = rowBelowEntry_ > 15;
       console_.ClearWindow();
       console_.PrintLine(
           "　《この字の備考は先ほど表示しましたが、長いのでここでは表示を省略します。》");
     } else {
       console_.SetTextWindow(std::max(16, rowBelowNote_), 25);
+      tight = rowBelowNote_ > 16;
     }
   } else {
     // A note of many lines still leaves the question a few rows.
@@ -400,7 +404,7 @@ void EntryEditor::AskQuestion(bool firstTime) {
       "＜---------------------------------修正対象----------------------------------＞");
   console_.PrintLine(
       "(1)読み１ (2)読み２ (3)読み３ (4)読み４ (5)読み５ (6)読み６ (7)備考 (8)画数 ");
-  console_.PrintLine();
+  if (!tight) console_.PrintLine();
   // The answers.
   console_.SetColour(p.Normal());
   console_.PrintText(

@@ -351,10 +351,12 @@ void RunMakeOwnDictionary(Console& console, const Settings& settings) {
   const std::string sourceFile = DictionaryFileFor(source);
   ReadHeaderRecords(sourceFile);  // a file without its header is named as the culprit
   {
-    DictionaryReader reader = DictionaryReader::Open(sourceFile);
-    DictionaryWriter writer(kScratchDictionaryFile);
-    while (!reader.EndOfFile()) writer.WriteEntry(reader.ReadEntry());
-    writer.Close();
+    // A byte copy: the own dictionary is exactly the same as its source.  Every record
+    // is read first, so that a malformed source is named and nothing is copied.
+    const std::string bytes = ReadFileBytes(sourceFile);
+    DictionaryReader reader = DictionaryReader::FromBytes(sourceFile, bytes);
+    while (!reader.EndOfFile()) reader.ReadEntry();
+    RewriteFileAtomic(kScratchDictionaryFile, bytes);
   }
   ReplaceDictionaryFile(kOwnDictionaryFile);
   console.ClearWindow();

@@ -88,7 +88,9 @@ std::string HelpText(const std::string& program) {
       "  KM_SEED=N             「テスト用」の条件表の乱数の種\n\n";
   text +=
       "終了状態: 0 通常の終了、2 ファイルがない・読めない・印刷できない（理由を表示）、"
-      "3 入力の終わり\n\n";
+      "3 入力の終わり\n"
+      "端末を閉じたとき（SIGHUP）、SIGTERM、Ctrl-C（SIGINT）は入力の終わりと同じく確定した"
+      "内容を\n書いてから、そのシグナルで終わります（シェルでは 129、143、130）。\n\n";
   text += "マニュアル: " + ManualPath() + "\n";
   return text;
 }
