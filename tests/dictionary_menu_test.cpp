@@ -536,15 +536,15 @@ TEST(DictionaryMenuScenario, WhatWasDecidedIsKeptWhenTheInputEndsOrASignalComes)
 }
 
 // With the delivered stroke-kind names the line of the names wraps; the question of the
-// review stands below the whole note of 海 all the same.
+// review stands below the whole note of 朗 (the first kanji of 10 strokes) all the same.
 TEST(DictionaryMenuScenario, TheReviewAsksBelowTheRowsTheEntryReallyTook) {
   WorkDir work(kDelivered);
-  const auto run = RunProgram(work, "KM4", kBoy, Lines({"4", "", "9"}));
+  const auto run = RunProgram(work, "KM4", kBoy, Lines({"4", "", "10"}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
-  const auto* screen = run.Find("【海】");
+  const auto* screen = run.Find("【朗】");
   ASSERT_NE(screen, nullptr);
   EXPECT_NE(screen->Joined().find("（旧字体データなし） 旧字体は表示できない字　他の名のり："
-                                  "ｴ ﾋﾛｼ ﾀ ﾒ ﾜﾀﾙ ﾌﾞ ｱﾏ ﾏﾏ"),
+                                  "ｱｷﾗ ｻｴ"),
             std::string::npos)
       << screen->Text();
   EXPECT_TRUE(screen->Contains("このデータの修正あるいは削除をしますか？"));

@@ -57,24 +57,24 @@ TEST(Menu2Delivered, ARefusedNumberAtAPageOfTheListShowsThePageWholeAgain) {
 
 TEST(Menu2Delivered, AKanjiTypedAtThePositionsQuestionIsTakenAndTheChoiceGoesOnAfterIt) {
   WorkDir work(kDelivered);
-  // The combination (3, 2); position 1 offers 大 三 久 万 千 … in this order.
+  // The combination (3, 2); position 1 offers 子 三 之 千 久 万 … in this order.
   const RunResult run =
       RunProgram(work, "KM2", kYamada,
                  Lines(Concat(kToRechoice, {"1", "",  // chosen; after the count of names
-                                            "1",      // 大, by its number
+                                            "1",      // 子, by its number
                                             "久",     // typed at 三
-                                            "大",     // typed at 万: taken already
+                                            "子",     // typed at 万: taken already
                                             "結",     // 12 strokes
                                             "1",      // 万
                                             "700", ""})));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const std::size_t typed = run.IndexOf("【三】");
   ASSERT_LT(typed + 4, run.screens.size());
-  // 久 joins 大; the choice goes on after it, with 万.
+  // 久 takes the place of 三 beside 子; the choice goes on after it, with 万.
   const scenario::ScreenShot& next = run.screens[typed + 1];
   EXPECT_TRUE(next.Contains("【万】")) << next.Text();
-  EXPECT_EQ(next.Row(4).rfind("大 久 三 万 千 ", 0), 0u) << next.Text();
-  // 大 again changes nothing: 万 is asked again.
+  EXPECT_EQ(next.Row(4).rfind("子 久 之 千 三 万 ", 0), 0u) << next.Text();
+  // 子 again changes nothing: 万 is asked again.
   EXPECT_TRUE(run.screens[typed + 2].Contains("【万】"));
   EXPECT_FALSE(run.screens[typed + 2].Contains("その字は"));
   // 結 is no kanji of 3 strokes: said, and 万 is asked again.
@@ -82,7 +82,7 @@ TEST(Menu2Delivered, AKanjiTypedAtThePositionsQuestionIsTakenAndTheChoiceGoesOnA
   EXPECT_TRUE(refused.Contains("【万】"));
   EXPECT_TRUE(refused.HasRow("その字は 3 画の字の中にありません。")) << refused.Text();
   const scenario::ScreenShot& summary = run.screens[typed + 5];
-  EXPECT_TRUE(summary.HasRow(" 大 久 万")) << summary.Text();
+  EXPECT_TRUE(summary.HasRow(" 子 久 万")) << summary.Text();
   EXPECT_TRUE(summary.HasRow("選択されたのは、以上の 3 字です。"));
 }
 

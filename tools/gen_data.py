@@ -84,7 +84,7 @@ NOT_TRADITIONAL = {
     ("一", "弌"), ("二", "弍"), ("育", "毓"), ("曳", "曵"), ("怪", "恠"), ("嘩", "譁"),
     ("粥", "鬻"), ("雁", "鴈"), ("奇", "竒"), ("京", "亰"), ("鼓", "皷"), ("財", "戝"),
     ("場", "塲"), ("飾", "餝"), ("唇", "脣"), ("酢", "醋"), ("垂", "埀"), ("善", "譱"),
-    ("疎", "踈"), ("窓", "窗"), ("竪", "豎"), ("稚", "穉"), ("腸", "膓"), ("勅", "敕"),
+    ("疎", "踈"), ("窓", "窗"), ("竪", "豎"), ("稚", "穉"), ("腸", "膓"),
     ("纏", "纒"), ("兎", "菟"), ("刀", "釖"), ("妊", "姙"), ("梅", "楳"), ("函", "凾"),
     ("罰", "罸"), ("氷", "冰"), ("彬", "斌"), ("蓑", "簑"), ("蒙", "曚"), ("踊", "踴"),
     ("溜", "澑"), ("瑠", "璢"), ("朗", "朖"), ("苺", "莓"), ("島", "嶋"), ("杯", "盃"),
@@ -93,8 +93,12 @@ NOT_TRADITIONAL = {
     ("埼", "碕"), ("崎", "碕"), ("埼", "嵜"), ("崎", "嵜"), ("婿", "聟"), ("秋", "穐"),
     ("秋", "龝"), ("燿", "耀"), ("耀", "燿"), ("栖", "棲"), ("棲", "栖"),
 }
-# Traditional forms that the rule would not find.
-TRADITIONAL_OVERRIDE = {"体": "體", "鉄": "鐵", "駆": "驅", "兎": "兔", "鉱": "鑛", "写": "寫"}
+# Traditional forms that the rule would not find: the first six by the team; the others
+# are the traditional forms the 常用漢字表 gives in brackets that KANJIDIC2 does not link
+# (or links as a mere variant).
+TRADITIONAL_OVERRIDE = {"体": "體", "鉄": "鐵", "駆": "驅", "兎": "兔", "鉱": "鑛", "写": "寫",
+                        "研": "硏", "勅": "敕", "郷": "鄕", "瓶": "甁", "併": "倂", "麺": "麵",
+                        "概": "槪", "戻": "戾", "届": "屆"}
 # Linked 人名用漢字 that are separate characters, not a new and an old form.
 DISTINCT_CHARACTERS = {frozenset("燿耀"), frozenset("栖棲")}
 # Old forms of linked 人名用漢字 pairs whose two forms have the same stroke count.
@@ -141,6 +145,11 @@ def radical_strokes(number):
         if number >= first:
             strokes = i + 1
     return strokes
+
+
+def radical_name(number):
+    """The character of Kangxi radical 1..214 (85 -> 水)."""
+    return unicodedata.normalize("NFKC", chr(0x2F00 + number - 1))
 
 
 def parse_radical_strokes(value):
@@ -546,11 +555,111 @@ def names_file_bytes(by_reading, kanji, used):
 
 
 # ---------------------------------------------------------------------------
+# Readings of kanji in given names
+
+NEW_READING_MIN_NAMES = 5    # a reading KANJIDIC2 lacks needs this many names
+NEW_READING_MAX_KANA = 4
+_VOICED = {}
+for _base in "カキクケコサシスセソタチツテトハヒフヘホ":
+    _VOICED[_base] = [chr(ord(_base) + 1)]
+    if _base in "ハヒフヘホ":
+        _VOICED[_base].append(chr(ord(_base) + 2))
+_NOT_FIRST = set("ッャュョァィゥェォンー")
+
+
+def to_katakana(text):
+    """Hiragana -> full-width katakana; None when text holds anything but kana."""
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if 0x3041 <= code <= 0x3096:
+            ch = chr(code + 0x60)
+        if not (0x30A1 <= ord(ch) <= 0x30FA or ch == "ー"):
+            return None
+        out.append(ch)
+    return "".join(out)
+
+
+def reading_forms(reading):
+    """The forms a reading takes inside a name: itself, voiced at its start (ハル -> バル),
+    and with its last ツ ク キ チ as a small ッ (イチ -> イッ)."""
+    forms = {reading}
+    if len(reading) >= 2 and reading[-1] in "ツクキチ":
+        forms.add(reading[:-1] + "ッ")
+    for form in list(forms):
+        for voiced in _VOICED.get(form[0], []):
+            forms.add(voiced + form[1:])
+    return forms
+
+
+def known_readings(k):
+    """Form inside a name -> the KANJIDIC2 reading (full-width katakana) of kanji k."""
+    out = {}
+    readings = [to_katakana(reading_stem(r)) for r in k.on + k.kun + k.nanori]
+    readings = [r for r in readings if r]
+    for r in readings:            # the readings themselves before the forms they take
+        out.setdefault(r, r)
+    for r in readings:
+        for form in reading_forms(r):
+            out.setdefault(form, r)
+    return out
+
+
+def name_reading_counts(names, kanjidic, kanji):
+    """How often each reading of a kanji is used in given names: {kanji: Counter of
+    full-width katakana readings}, and the counts of names by how they were split.
+
+    A one-kanji name gives its whole reading to the kanji.  A longer name is split into
+    one part per kanji: when exactly one split gives every kanji a reading of KANJIDIC2
+    (in the forms reading_forms allows), each kanji counts its reading; when none does
+    and exactly one split leaves a single part of at most four kana unmatched, that
+    part counts as a reading of its kanji found in names."""
+    known = {ch: known_readings(kanjidic[ch]) for ch in kanji if ch in kanjidic}
+    counts = collections.defaultdict(collections.Counter)
+    stats = collections.Counter()
+    for (writing, reading), tags in sorted(names.items()):
+        if not 1 <= len(writing) <= NAME_MAX_CHARS or any(ch not in known for ch in writing):
+            continue
+        kana = to_katakana(reading)
+        if not kana or kana[0] in _NOT_FIRST:
+            continue
+        if len(writing) == 1:
+            counts[writing][kana] += 1
+            stats["one kanji"] += 1
+            continue
+        full, partial = [], []
+        for cuts in itertools.combinations(range(1, len(kana)), len(writing) - 1):
+            bounds = (0,) + cuts + (len(kana),)
+            parts = [kana[a:b] for a, b in zip(bounds, bounds[1:])]
+            if any(p[0] in _NOT_FIRST for p in parts):
+                continue
+            bases = [known[ch].get(p) for ch, p in zip(writing, parts)]
+            unmatched = [i for i, b in enumerate(bases) if b is None]
+            if not unmatched:
+                full.append(bases)
+            elif len(unmatched) == 1 and len(parts[unmatched[0]]) <= NEW_READING_MAX_KANA:
+                bases[unmatched[0]] = parts[unmatched[0]]
+                partial.append(bases)
+        if len(full) == 1:
+            chosen, how = full[0], "split by KANJIDIC2 readings"
+        elif not full and len(partial) == 1:
+            chosen, how = partial[0], "split with one reading found in names"
+        else:
+            stats["not split (no split or more than one)"] += 1
+            continue
+        stats[how] += 1
+        for ch, r in zip(writing, chosen):
+            counts[ch][r] += 1
+    return counts, stats
+
+
+# ---------------------------------------------------------------------------
 # Building the entries
 
 
 class Entry:
-    __slots__ = ("kanji", "strokes", "readings", "note", "score", "status", "old_form")
+    __slots__ = ("kanji", "strokes", "readings", "note", "rank", "uses", "unclassified",
+                 "status", "old_form")
 
     def items(self):
         return [self.kanji] + list(self.strokes) + list(self.readings) + [self.note]
@@ -567,12 +676,25 @@ class Report:
         return len(self.sections.get(section, []))
 
 
+SECTION_COUNT = ("Kinds 1 and 4: KANJIDIC2 and the Japanese (Adobe-Japan1) glyph count a kanji "
+                 "or an old form differently (the count used after the colon)")
+SECTION_RADICAL = ("Radical: kRSUnicode or kRSKangXi names another radical than the Japanese "
+                   "(Adobe-Japan1) glyph, the Japanese radical is used")
+SECTION_NO_GLYPH = "No Japanese (Adobe-Japan1) glyph: the KANJIDIC2 count is used"
+
+
 class Builder:
-    def __init__(self, kanji, unihan, report):
+    def __init__(self, kanji, unihan, report, uses=None, unclassified=None,
+                 name_readings=None):
         self.kd = kanji
+        self.name_readings = name_readings or {}
+        self.added_readings = []    # (kanji, reading, names) taken from names alone
         self.uh = unihan
+        self.uses = uses if uses is not None else collections.Counter()
+        self.unclassified = unclassified if unclassified is not None else collections.Counter()
         self.report = report
         self.graded = {c: k for c, k in kanji.items() if k.grade}
+        self._printed = {}       # character -> (printed count, radical extra) or None
         self.legal_old = {}      # new form -> list of legal old forms
         self.old_member = {}     # old form (人名用漢字) -> its new form
         self._link_old_forms()
@@ -650,51 +772,110 @@ class Builder:
         return None
 
     # -- stroke counts -------------------------------------------------------
+    #
+    # Kinds 1 and 4 count a character as printed in Japan: the Adobe-Japan1 glyph of the
+    # character (Unihan kRSAdobe_Japan1_6: radical, strokes of the radical as written,
+    # residual strokes), cross-checked with KANJIDIC2 and Unihan kTotalStrokes.  Kinds 3
+    # and 2 add to kinds 1 and 4 the strokes the radical lacks as written against its
+    # full character (氵 3 against 水 4: one more; 艹 3 against 艸 6: three more).
 
-    def ordinary_count(self, ch):
-        k = self.kd.get(ch)
-        if k is not None:
-            return k.strokes[0]
+    def japanese_glyph(self, ch):
+        """(radical, strokes of the radical as written, residual) of the Japanese glyph,
+        or None.  Of several readings of the glyph the one whose radical KANJIDIC2, then
+        kRSUnicode, then kRSKangXi names."""
         u = self.uh.get(ch)
-        if u and u.total:
-            self.report.add("Ordinary count of an old form taken from Unihan kTotalStrokes "
-                            "(not in KANJIDIC2)", "%s %s" % (ch, u.total.split()[0]))
-            return int(u.total.split()[0])
-        return None
-
-    def full_radical_count(self, ch, _nested=False):
-        """Strokes with the radical counted as its full original character."""
-        u = self.uh.get(ch)
-        values = parse_radical_strokes(u.rs_unicode) if u and u.rs_unicode else []
-        if not values:
-            nfc = unicodedata.normalize("NFC", ch)
-            if nfc != ch and not _nested:
-                base = self.full_radical_count(nfc, True)
-                if base is not None and ch in self.kd and nfc in self.kd:
-                    value = base + self.kd[ch].strokes[0] - self.kd[nfc].strokes[0]
-                    self.report.add("No kRSUnicode: count from the unified form "
-                                    "plus the stroke difference", "%s %d" % (ch, value))
-                    return value
+        glyphs = parse_adobe(u.adobe) if u else []
+        if not glyphs:
             return None
-        chosen = values[0]
+        wanted = []
         k = self.kd.get(ch)
         if k is not None and k.radical is not None:
-            matching = [v for v in values if v[0] == k.radical]
-            if matching:
-                chosen = matching[0]
-            else:
-                self.report.add("KANJIDIC2 radical not among the kRSUnicode values "
-                                "(first kRSUnicode value used)",
-                                "%s KANJIDIC2 %d, kRSUnicode %s" % (ch, k.radical, u.rs_unicode))
-        if chosen[2]:
-            self.report.add("kRSUnicode names a simplified radical (counted as the "
-                            "full radical)", "%s %s" % (ch, u.rs_unicode))
-        return radical_strokes(chosen[0]) + chosen[1]
+            wanted.append(k.radical)
+        wanted += [r for r, _, _ in parse_radical_strokes(u.rs_unicode)] if u.rs_unicode else []
+        wanted += [r for r, _, _ in parse_radical_strokes(u.rs_kangxi)] if u.rs_kangxi else []
+        for radical in wanted:
+            for g in glyphs:
+                if g[0] == radical:
+                    return g
+        return glyphs[0]
+
+    def radical_check(self, ch, glyph):
+        """Lists a character whose radical differs between the sources."""
+        u = self.uh.get(ch)
+        uni = [r for r, _, _ in parse_radical_strokes(u.rs_unicode)] if u.rs_unicode else []
+        kangxi = [r for r, _, _ in parse_radical_strokes(u.rs_kangxi)] if u.rs_kangxi else []
+        if glyph[0] not in uni[:1] or (kangxi and glyph[0] not in kangxi[:1]):
+            self.report.add(SECTION_RADICAL,
+                            "%s kRSUnicode %s, kRSKangXi %s, Japanese %d (%s)"
+                            % (ch, u.rs_unicode or "-", u.rs_kangxi or "-", glyph[0],
+                               radical_name(glyph[0])))
+
+    def printed_count(self, ch):
+        """Strokes of the character as printed and the strokes its radical lacks as
+        written, or None when no source counts it.
+
+        The count is the one at least two of KANJIDIC2 (first count), Unihan
+        kTotalStrokes (first value) and the Japanese glyph agree on; where all three
+        differ, the Japanese count when KANJIDIC2 gives it as a further count, else the
+        KANJIDIC2 count.  Where KANJIDIC2 and the Japanese glyph differ, the case is
+        listed."""
+        if ch in self._printed:
+            return self._printed[ch]
+        glyph = self.japanese_glyph(ch)
+        k = self.kd.get(ch)
+        u = self.uh.get(ch)
+        kd_count = k.strokes[0] if k is not None else None
+        total = int(u.total.split()[0]) if u and u.total else None
+        if glyph is None:
+            count = kd_count if kd_count is not None else total
+            result = None if count is None else (count, self.radical_extra_by_shape(ch))
+            if result is not None:
+                self.report.add(SECTION_NO_GLYPH, "%s %d" % (ch, count))
+            self._printed[ch] = result
+            return result
+        self.radical_check(ch, glyph)
+        japanese = glyph[1] + glyph[2]
+        if kd_count is None:
+            count = japanese
+        elif kd_count == japanese:
+            count = japanese
+        elif total == japanese:
+            count = japanese
+        elif total == kd_count:
+            count = kd_count
+        elif japanese in k.strokes:
+            count = japanese
+        else:
+            count = kd_count
+        if kd_count != japanese and (kd_count is not None or total != japanese):
+            self.report.add(SECTION_COUNT, "%s KANJIDIC2 %s, kTotalStrokes %s, Japanese %d: %d"
+                            % (ch, " ".join(map(str, k.strokes)) if k else "-",
+                               u.total or "-", japanese, count))
+        result = (count, max(0, radical_strokes(glyph[0]) - glyph[1]))
+        self._printed[ch] = result
+        return result
+
+    def radical_extra_by_shape(self, ch):
+        """Without a Japanese glyph: the extra strokes of the kRSUnicode radical of the
+        unified twin or of the character, none when unknown."""
+        nfc = unicodedata.normalize("NFC", ch)
+        if nfc != ch:
+            glyph = self.japanese_glyph(nfc)
+            if glyph is not None:
+                return max(0, radical_strokes(glyph[0]) - glyph[1])
+        return 0
 
     # -- readings ------------------------------------------------------------
 
     def readings(self, k, nanori_popularity):
-        """Up to six readings and the name readings that did not fit."""
+        """Up to six readings and the name readings that did not fit.
+
+        The readings most used in given names come first; readings used equally (or
+        not at all) keep the order of KANJIDIC2's main on and kun readings (on 1, kun 1,
+        on 2, kun 2), then its name readings (those shared by the most kanji first), then
+        the other on and kun readings.  The main on and kun readings always keep a place.
+        A reading found only in names takes a place when at least NEW_READING_MIN_NAMES
+        names use it."""
         def convert(text):
             half, subst = to_halfwidth_katakana(text)
             for s in subst:
@@ -707,27 +888,42 @@ class Builder:
         names = [convert(reading_stem(r)) for r in k.nanori]
         order = sorted(range(len(names)), key=lambda i: (-nanori_popularity[k.nanori[i]], i))
         names = [names[i] for i in order]
-        # The two main on and kun readings, then the name readings (the most widely
-        # shared first), then the other on and kun readings.
         common = [r for pair in itertools.zip_longest(ons[:2], kuns[:2], fillvalue="")
                   for r in pair]
-        candidates = common + names + ons[2:] + kuns[2:]
-        chosen = []
-        for r in candidates:
-            if r and r not in chosen and len(chosen) < 6:
-                chosen.append(r)
-        left_names = []
-        for r in names:
-            if r and r not in chosen and r not in left_names:
-                left_names.append(r)
+        candidates = []
+        for r in common + names + ons[2:] + kuns[2:]:
+            if r and r not in candidates:
+                candidates.append(r)
+        used = collections.Counter()
+        for r, n in self.name_readings.get(k.lit, {}).items():
+            half = stored_reading(r)
+            if half:
+                used[half] += n
+        found = [r for r, n in sorted(used.items(), key=lambda x: (-x[1], sjis(x[0])))
+                 if n >= NEW_READING_MIN_NAMES and r not in candidates]
+        ranked = sorted(candidates + found,
+                        key=lambda r: (-used[r], (candidates + found).index(r)))
+        # The main on and kun readings keep their places; the most used readings of the
+        # rest fill the others.
+        kept = {r for r in common if r}
+        room = 6 - len(kept)
+        chosen = [r for r in ranked if r in kept or (r not in kept and (room := room - 1) >= 0)]
+        chosen = chosen[:6]
+        left = [r for r in ranked if r not in chosen]
+        for r in chosen:
+            if r in found:
+                self.added_readings.append((k.lit, r, used[r]))
+        left_names = [r for r in left if r in names or r in found]
         return chosen, left_names
 
     # -- entries -------------------------------------------------------------
 
-    def score(self, k, status):
+    def rank(self, k):
+        """Sort key of a kanji for the place in the dictionaries, best first: the team's
+        list of kanji often seen in names first and its list of kanji parents avoid last;
+        then the use in given names (names tagged m, f or g), the names tagged u only, and
+        for kanji equally used the old measures (name readings, grade, frequency)."""
         s = 0
-        if k.lit in NAME_FAVOURITES:
-            s += 1000
         if k.nanori:
             s += 300 + 20 * min(len(k.nanori), 10)
         if k.grade <= 6:
@@ -740,9 +936,8 @@ class Builder:
             s -= 300
         if k.freq:
             s += (2501 - k.freq) // 10
-        if k.lit in UNSUITED:
-            s -= 2000
-        return s
+        return (k.lit in UNSUITED, k.lit not in NAME_FAVOURITES, -self.uses[k.lit],
+                -self.unclassified[k.lit], -s, sjis(k.lit))
 
     def note_text(self, parts, left_names):
         note = "　".join(parts)
@@ -783,38 +978,19 @@ class Builder:
     def entry(self, k, popularity):
         ch = k.lit
         trad = self.traditional_form(ch)
-        k1 = k.strokes[0]
-        k3 = self.full_radical_count(ch)
-        if k3 is None:
-            k3 = k1
-            self.report.add("No radical data: kind 3 is the ordinary count", ch)
+        k1, extra = self.printed_count(ch)
+        k3 = k1 + extra
         if trad:
-            k4 = self.ordinary_count(trad)
-            k2 = self.full_radical_count(trad)
-            if k4 is None:
-                k4 = k1
-                self.report.add("No count of the traditional form: kind 4 is the ordinary "
-                                "count", "%s (%s)" % (ch, trad))
-            if k2 is None:
-                k2 = k3 + (k4 - k1)
-                self.report.add("No radical data of the traditional form: kind 2 is kind 3 "
-                                "plus the difference of kinds 4 and 1", "%s (%s) %d"
-                                % (ch, trad, k2))
+            counted = self.printed_count(trad)
+            if counted is None:
+                counted = (k1, extra)
+                self.report.add("No count of the traditional form: kinds 4 and 2 are kinds "
+                                "1 and 3", "%s (%s)" % (ch, trad))
+            k4, extra_old = counted
+            k2 = k4 + extra_old
         else:
             k4, k2 = k1, k3
         strokes = (k1, k2, k3, k4)
-        u = self.uh.get(ch)
-        if u and u.total and str(k1) not in u.total.split():
-            self.report.add("KANJIDIC2 count differs from Unihan kTotalStrokes "
-                            "(KANJIDIC2 used for kind 1; kinds 2 and 3 use the radical "
-                            "formula)", "%s %d/%s" % (ch, k1, u.total))
-        if k3 < k1 or k2 < k4:
-            # Counting the radical as its full character adds strokes; a smaller result
-            # comes from residual strokes counted on another shape.
-            strokes = (k1, max(k2, k4), max(k3, k1), k4)
-            self.report.add("Radical formula below the ordinary count: the ordinary count "
-                            "is used (kinds 1 2 3 4 after, formula values before)",
-                            "%s %s (%d %d)" % (ch, " ".join(map(str, strokes)), k2, k3))
         if not all(1 <= s <= MAX_STROKES for s in strokes):
             self.report.add("Left out: a stroke count outside 1..26",
                             "%s %s" % (ch, " ".join(map(str, strokes))))
@@ -866,14 +1042,17 @@ class Builder:
         e.status = status
         e.old_form = old
         e.note = status + (old or "") + self.note_text(parts, left_names)
-        e.score = self.score(k, status)
+        e.rank = self.rank(k)
+        e.uses = self.uses[ch]
+        e.unclassified = self.unclassified[ch]
         return e
 
 
-def split_dictionaries(entries):
+def split_dictionaries(entries, key=None):
     """The main dictionary takes the best-ranked kanji within the limits; the rest
-    fill further dictionaries in the same way."""
-    remaining = sorted(entries, key=lambda e: (-e.score, ord(e.kanji)))
+    fill further dictionaries in the same way.  With key (a sort key in place of the
+    rank), the kanji are placed by it alone."""
+    remaining = sorted(entries, key=key or (lambda e: e.rank))
     books = []
     while remaining:
         counts = collections.Counter()
@@ -889,12 +1068,72 @@ def split_dictionaries(entries):
                 left.append(e)
         if not taken:
             raise RuntimeError("no entry fits an empty dictionary")
+        if key is None:
+            make_room_for_used_kanji(taken, left, counts)
         books.append(taken)
         remaining = left
     if len(books) > 1 + len(MORE_DICTIONARIES):
         raise RuntimeError("too many dictionaries: %d" % len(books))
-    # File order: by ordinary stroke count, best-ranked first within a count.
-    return [sorted(b, key=lambda e: (e.strokes[0], -e.score, ord(e.kanji))) for b in books]
+    return [sorted(b, key=file_order) for b in books]
+
+
+RARE_USES = 5        # a kanji in fewer given names than this is almost never used
+
+
+def make_room_for_used_kanji(taken, left, counts):
+    """A kanji used in names that waits for a later dictionary while a kanji almost
+    never used takes a place of the same stroke count here: where the limits stopped
+    it, it takes the places of one or two almost unused kanji that hold the stroke counts
+    it lacks room for; kanji that then fit fill the places left.  The team's list of
+    kanji parents avoid keeps its kanji waiting."""
+    def fits(e):
+        return all(counts[(kind, s)] < MAX_PER_STROKE for kind, s in enumerate(e.strokes))
+
+    def move(e, into, out_of, step):
+        out_of.remove(e)
+        into.append(e)
+        for kind, s in enumerate(e.strokes):
+            counts[(kind, s)] += step
+
+    changed = True
+    while changed:
+        changed = False
+        for y in sorted(left, key=lambda e: e.rank):
+            if y.uses < RARE_USES or y.kanji in UNSUITED:
+                continue
+            if not any(x.uses < RARE_USES and x.strokes[0] == y.strokes[0] for x in taken):
+                continue
+            full = {(kind, s) for kind, s in enumerate(y.strokes)
+                    if counts[(kind, s)] >= MAX_PER_STROKE}
+            spare = sorted((z for z in taken if z.uses < RARE_USES and z.rank > y.rank
+                            and full.intersection(enumerate(z.strokes))),
+                           key=lambda e: e.rank, reverse=True)
+            chosen = None
+            for z in spare:
+                if full <= set(enumerate(z.strokes)):
+                    chosen = [z]
+                    break
+            if chosen is None:
+                for z1, z2 in itertools.combinations(spare, 2):
+                    if full <= set(enumerate(z1.strokes)) | set(enumerate(z2.strokes)):
+                        chosen = [z1, z2]
+                        break
+            if chosen is None:
+                continue
+            for z in chosen:
+                move(z, left, taken, -1)
+            move(y, taken, left, +1)
+            for e in sorted(left, key=lambda e: e.rank):
+                if e not in chosen and len(taken) < MAX_KANJI and fits(e):
+                    move(e, taken, left, +1)
+            changed = True
+            break
+    left.sort(key=lambda e: e.rank)
+
+
+def file_order(e):
+    """Order within a file: by the kind-1 stroke count, the most used in names first."""
+    return (e.strokes[0], -e.uses, -e.unclassified, e.rank)
 
 
 # ---------------------------------------------------------------------------
@@ -1042,6 +1281,58 @@ def names_report(names, entries_read, by_reading, left):
     return lines
 
 
+def ranking_report(entries, books, dictionary_names):
+    """The lines of REPORT.md about the ranking by use in given names."""
+    def rare(book):
+        return sum(1 for e in book if e.uses < RARE_USES)
+    # The ranking as it stood before the use in names: the team's lists, then the name
+    # readings, grade and frequency of KANJIDIC2.
+    before = split_dictionaries(entries, key=lambda e: (e.rank[0], e.rank[1]) + e.rank[4:])
+    lines = ["## Ranking by use in given names", "",
+             "| Dictionary | Kanji in fewer than %d given names | The same, ranked without "
+             "the use in names |" % RARE_USES, "|---|---|---|"]
+    for i, name in enumerate(dictionary_names[:max(len(books), len(before))]):
+        lines.append("| %s | %d of %d | %d of %d |" % (
+            name, rare(books[i]) if i < len(books) else 0, len(books[i]) if i < len(books) else 0,
+            rare(before[i]) if i < len(before) else 0, len(before[i]) if i < len(before) else 0))
+    main = books[0]
+    waiting = []
+    for later in books[1:]:
+        for e in later:
+            if e.uses >= RARE_USES and any(x.uses < RARE_USES and x.strokes[0] == e.strokes[0]
+                                           for x in main):
+                counts = collections.Counter((k, s) for x in main for k, s in enumerate(x.strokes))
+                full = [k + 1 for k, s in enumerate(e.strokes) if counts[(k, s)] >= MAX_PER_STROKE]
+                why = ("on the team's list of kanji parents avoid" if e.kanji in UNSUITED else
+                       "kinds %s full of kanji used as much or more" % ", ".join(map(str, full)))
+                waiting.append("%s %d strokes, in %d names: %s" % (e.kanji, e.strokes[0],
+                                                                   e.uses, why))
+    lines += ["", "### Kanji used in names that wait outside %s while kanji in fewer than %d "
+              "names of the same stroke count stand in it (%d)" % (MAIN_DICTIONARY, RARE_USES,
+                                                                   len(waiting)), ""]
+    lines += ["- " + w for w in waiting]
+    lines.append("")
+    return lines
+
+
+def readings_report(builder, books, split_stats):
+    """The lines of REPORT.md about the readings counted in given names."""
+    delivered = {e.kanji for b in books for e in b}
+    added = [a for a in builder.added_readings if a[0] in delivered]
+    lines = ["## Readings in order of use in given names", "",
+             "Given names (tags m, f, g, u) of one to three kanji, by how their readings were "
+             "given to their kanji:", ""]
+    for how in ("one kanji", "split by KANJIDIC2 readings",
+                "split with one reading found in names",
+                "not split (no split or more than one)"):
+        lines.append("- %s: %d" % (how, split_stats[how]))
+    lines += ["", "### Readings found only in names that took a place among the six (%d)"
+              % len(added), ""]
+    lines += ["- %s %s (%d names)" % a for a in added]
+    lines.append("")
+    return lines
+
+
 def report_text(names, books, report, names_lines):
     lines = ["# Data generation report", "",
              "Written by tools/gen_data.py from KANJIDIC2, ENAMDICT and Unihan; regenerate with "
@@ -1058,17 +1349,22 @@ def report_text(names, books, report, names_lines):
         "%s %d" % (m, statuses[m]) for m in (STATUS_JOYO, STATUS_JINMEI, STATUS_JOYO_OLD_JINMEI,
                                               STATUS_NEW_ONLY, STATUS_BOTH_JINMEI)), ""]
     lines += names_lines
-    lines += ["## Corrections made by the team to the variant data", "",
-              "Variants that are not the traditional form: " +
-              " ".join("%s→%s" % p for p in sorted(NOT_TRADITIONAL)), "",
-              "Traditional forms given by hand: " +
-              " ".join("%s→%s" % p for p in sorted(TRADITIONAL_OVERRIDE.items())), "",
-              "Linked 人名用漢字 kept apart: " +
-              " ".join("".join(sorted(p)) for p in sorted(DISTINCT_CHARACTERS, key=sorted)), "",
-              "Old forms of equal-stroke 人名用漢字 pairs given by hand: " +
-              " ".join(sorted(PAIR_OLD_FORMS)), "",
-              "Legal old forms added: " +
-              " ".join("%s→%s" % p for p in sorted(EXTRA_LEGAL_OLD.items())), ""]
+    lines += ["## Corrections made by the team to the variant data", ""]
+    corrections = [
+        ("Variants that are not the traditional form",
+         ["%s→%s" % p for p in sorted(NOT_TRADITIONAL)]),
+        ("Traditional forms given by hand (the 常用漢字表 forms that KANJIDIC2 does not "
+         "link, and a few by the team)",
+         ["%s→%s" % p for p in sorted(TRADITIONAL_OVERRIDE.items())]),
+        ("Linked 人名用漢字 kept apart",
+         ["".join(sorted(p)) for p in sorted(DISTINCT_CHARACTERS, key=sorted)]),
+        ("Old forms of equal-stroke 人名用漢字 pairs given by hand", sorted(PAIR_OLD_FORMS)),
+        ("Legal old forms added", ["%s→%s" % p for p in sorted(EXTRA_LEGAL_OLD.items())]),
+    ]
+    for title, items in corrections:
+        lines += ["### %s (%d)" % (title, len(items)), ""]
+        lines += ["- " + it for it in items]
+        lines.append("")
     lines += ["## Fallbacks and left-out kanji", ""]
     if not report.sections:
         lines.append("None.")
@@ -1103,12 +1399,16 @@ def main(argv=None):
     uh = load_unihan(args.unihan, wanted)
     names, name_entries = load_enamdict(args.enamdict)
     used, unclassified = name_use_counts(names)
-    builder = Builder(kanji, uh, report)
+    name_readings, split_stats = name_reading_counts(
+        names, kanji, {c for c, k in kanji.items() if k.grade})
+    builder = Builder(kanji, uh, report, used, unclassified, name_readings)
     entries = builder.build()
     books = split_dictionaries(entries)
     delivered = {e.kanji for b in books for e in b}
     by_reading, left = names_by_reading(names, delivered)
-    names_lines = names_report(names, name_entries, by_reading, left)
+    names_lines = (ranking_report(entries, books, [MAIN_DICTIONARY] + MORE_DICTIONARIES)
+                   + readings_report(builder, books, split_stats)
+                   + names_report(names, name_entries, by_reading, left))
     write_all(os.path.normpath(args.out), books, report, names_lines,
               names_file_bytes(by_reading, delivered, used))
     total = sum(len(b) for b in books)

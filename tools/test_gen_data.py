@@ -181,16 +181,18 @@ class DictionaryFilesTest(unittest.TestCase):
         self.assertGreater(len(seen), 2800)
 
 
-# Counts under kinds 1..4 and the status of well-known kanji.  Kinds 2 and 3 count the
-# radical as its full character (氵 4, 艹 6, 阝 8) plus the residual strokes of Unihan, never
-# less than the ordinary count; kinds 2 and 4
-# use the traditional form (國, 龍, 櫻, 學, 澤, 蘆, 遙, 彌, and the old 海 and 祐 that
-# Shift_JIS lacks).
+# Counts under kinds 1..4 and the status of well-known kanji.  Kinds 1 and 4 count the
+# kanji and its traditional form as printed; kinds 3 and 2 add the strokes the radical
+# lacks as written against its full character (氵 +1, 艹 +3, 辶 +4, 阝 +4 or +5, 王 +1, …).
+# Kinds 2 and 4 use the traditional form (國, 龍, 櫻, 學, 澤, 蘆, 遙, 彌, 郞, 硏, and the old
+# 海, 都 and 祐 that Shift_JIS lacks).
 WELL_KNOWN = [
     # kanji, kind 1, 2, 3, 4, status mark, old form (for } and ))
     ("山", 3, 3, 3, 3, ">", None),
     ("田", 5, 5, 5, 5, ">", None),
     ("花", 7, 10, 10, 7, ">", None),
+    ("芝", 6, 9, 9, 6, ">", None),
+    ("華", 10, 13, 13, 10, ">", None),
     ("清", 11, 12, 12, 11, ">", None),
     ("陽", 12, 17, 17, 12, ">", None),
     ("学", 8, 16, 8, 16, ">", None),
@@ -199,18 +201,30 @@ WELL_KNOWN = [
     ("竜", 10, 16, 10, 16, "}", "龍"),
     ("桜", 10, 21, 10, 21, "}", "櫻"),
     ("弥", 8, 17, 8, 17, "}", "彌"),
-    ("海", 9, 11, 11, 10, "}", "？"),
+    ("海", 9, 11, 10, 10, "}", "？"),
+    ("都", 11, 16, 15, 12, "}", "？"),
+    ("漢", 13, 15, 14, 14, "}", "？"),
+    ("郎", 9, 14, 13, 10, "}", "郞"),
+    ("郞", 10, 14, 14, 10, "\uff63", None),
+    ("研", 9, 11, 9, 11, ">", None),
+    ("郷", 11, 17, 15, 13, ">", None),
     ("翔", 12, 12, 12, 12, "\uff63", None),
     ("龍", 16, 16, 16, 16, "\uff63", None),
-    ("遥", 12, 17, 17, 14, ")", "遙"),
+    ("遥", 12, 17, 16, 14, ")", "遙"),
     ("祐", 9, 10, 10, 10, ")", "？"),
     ("芦", 7, 22, 10, 19, "]", None),
-    # KANJIDIC2 names radical 73 for 曽, kRSUnicode only 72: 日 4 + 7.
     ("曽", 11, 12, 11, 12, "}", "曾"),
-    # kRSUnicode 199'.0, the simplified radical of 麥, counted as 麥 11.
+    # 麦 is written with radical 麥 in 7 strokes: 4 more as the full character.
     ("麦", 7, 11, 11, 11, ">", None),
-    # kRSUnicode 66.4 gives 攴 4 + 4 = 8, below the ordinary 9: the ordinary count stays.
     ("政", 9, 9, 9, 9, ">", None),
+]
+
+# The strokes the radical lacks as written, by its shape, with kanji that carry it.
+RADICAL_EXTRA = [
+    ("氵", 1, "海清漢洋波"), ("扌", 1, "指持拓"), ("忄", 1, "性情慎"), ("犭", 1, "独猛"),
+    ("礻", 1, "神福祐"), ("衤", 1, "裕補"), ("艹", 3, "花芽華英"), ("辶", 4, "道遠進"),
+    ("阝 (阜)", 5, "陽陸院"), ("阝 (邑)", 4, "郎都部"), ("王", 1, "球理琴"),
+    ("⺼", 2, "肝胸脚"), ("罒", 1, "置罪"), ("木", 0, "林桜"), ("口", 0, "味呼"),
 ]
 
 
@@ -228,6 +242,24 @@ class WellKnownKanjiTest(unittest.TestCase):
                 self.assertEqual(r[11][:1], mark)
                 if old is not None:
                     self.assertEqual(r[11][1:2], old)
+
+    def test_kinds_3_and_2_add_the_strokes_the_radical_lacks(self):
+        entries = {}
+        for name, records in DictionaryData.get().items():
+            for r in records[8:]:
+                entries.setdefault(r[0], r)
+        for shape, extra, kanji in RADICAL_EXTRA:
+            for ch in kanji:
+                with self.subTest(kanji=ch, radical=shape):
+                    k1, k2, k3, k4 = entries[ch][1:5]
+                    self.assertEqual(k3 - k1, extra)
+        for ch, r in entries.items():
+            k1, k2, k3, k4 = r[1:5]
+            with self.subTest(kanji=ch):
+                self.assertGreaterEqual(k3, k1)
+                self.assertGreaterEqual(k2, k4)
+                if k1 == k4 and "旧字体" not in r[11] and r[11][:1] in ">\uff63":
+                    self.assertEqual(k2, k3, "no old form: kinds 2 and 3 agree")
 
     def test_popular_name_kanji_are_in_the_main_dictionary(self):
         main = {r[0] for r in DictionaryData.get()["基本辞書"][8:]}
@@ -307,6 +339,34 @@ class NamesFileTest(unittest.TestCase):
             self.assertGreater(count[used], 250, used)
 
 
+class RankingTest(unittest.TestCase):
+    """The dictionaries ranked by the use counts that NAMAE.DAT carries."""
+
+    def test_within_a_stroke_count_the_most_used_kanji_come_first(self):
+        kanji, _ = NamesFile.get()
+        uses = dict(kanji)
+        for name, records in DictionaryData.get().items():
+            with self.subTest(dictionary=name):
+                order = [(r[1], -uses[r[0]]) for r in records[8:]]
+                self.assertEqual(order, sorted(order))
+
+    def test_kanji_almost_never_in_names_do_not_keep_used_ones_out(self):
+        kanji, _ = NamesFile.get()
+        uses = dict(kanji)
+        books = DictionaryData.get()
+        main = books["基本辞書"][8:]
+        rare_counts = {r[1] for r in main if uses[r[0]] < 5}
+        waiting = [r[0] for name in books if name not in ("基本辞書", "自分辞書")
+                   for r in books[name][8:] if uses[r[0]] >= 5 and r[1] in rare_counts]
+        _, sections = report_sections()
+        listed = [items for title, items in sections.items()
+                  if title.startswith("Kanji used in names that wait")]
+        self.assertEqual(len(listed), 1)
+        self.assertEqual(sorted(waiting), sorted(i.split()[0] for i in listed[0]))
+        self.assertLess(len(waiting), 20)
+        self.assertLess(sum(1 for r in main if uses[r[0]] < 5), 400)
+
+
 class ShiftJisTest(unittest.TestCase):
     """gen_data.sjis writes what the suite's encoder writes: CP932 as glibc iconv does,
     and the NEC ruled lines for the box-drawing characters."""
@@ -343,6 +403,84 @@ class ShiftJisTest(unittest.TestCase):
         differ = [(ch, got.hex()) for ch, got in zip(chars, out) if gen_data.sjis(ch) != got]
         self.assertEqual(differ, [])
         self.assertGreater(len(chars), 9000)
+
+
+UNIHAN = gen_data.DEFAULT_UNIHAN
+HAVE_UNIHAN = all(os.path.exists(os.path.join(UNIHAN, f)) for f in gen_data.UNIHAN_FILES)
+
+
+@unittest.skipUnless(HAVE_UNIHAN, "Unihan (Debian package unicode-data) not installed")
+class StrokeKindsAgainstUnihanTest(unittest.TestCase):
+    """Every delivered kanji against the Japanese glyphs of Unihan (kRSAdobe_Japan1_6):
+    kind 3 is kind 1 plus the strokes that the radical of one of the kanji's glyphs lacks
+    as written, kind 2 the same for the old form and kind 4."""
+
+    def test_every_kanji(self):
+        entries = {}
+        for name, records in DictionaryData.get().items():
+            for r in records[8:]:
+                entries.setdefault(r[0], r)
+        old_forms = {}
+        for ch, r in entries.items():
+            note = r[11]
+            if note[:1] in "})" and note[1:2] != "？":
+                old_forms[ch] = note[1:2]
+            elif "旧字体「" in note:
+                old_forms[ch] = note[note.index("旧字体「") + 4]
+            if (ch, old_forms.get(ch)) in gen_data.NOT_TRADITIONAL:
+                del old_forms[ch]     # a legal variant, not the form the counts use
+        uh = gen_data.load_unihan(UNIHAN, set(entries) | set(old_forms.values()))
+
+        def extras(ch):
+            glyphs = gen_data.parse_adobe(uh[ch].adobe) if ch in uh else []
+            return {max(0, gen_data.radical_strokes(rad) - written)
+                    for rad, written, _ in glyphs}
+
+        checked = 0
+        for ch, r in entries.items():
+            k1, k2, k3, k4 = r[1:5]
+            with self.subTest(kanji=ch):
+                self.assertIn(k3 - k1, extras(ch) or {0})
+                old = old_forms.get(ch)
+                if old:
+                    self.assertIn(k2 - k4, extras(old) or {0})
+                    checked += 1
+                elif k1 == k4:
+                    self.assertEqual(k2, k3)
+        self.assertGreater(checked, 250)
+
+
+def report_sections():
+    """REPORT.md: {section title without its count: list of items}, checking counts."""
+    with open(os.path.join(DATA, "REPORT.md"), encoding="utf-8") as f:
+        text = f.read()
+    sections = {}
+    for m in re.finditer(r"^### (.*) \((\d+)\)\n\n((?:- .*\n)*)", text, re.M):
+        items = [line[2:] for line in m.group(3).splitlines()]
+        assert len(items) == int(m.group(2)), m.group(1)
+        sections[m.group(1)] = items
+    return text, sections
+
+
+class ReportTest(unittest.TestCase):
+    def section(self, sections, start):
+        found = [items for title, items in sections.items() if title.startswith(start)]
+        self.assertEqual(len(found), 1, start)
+        return found[0]
+
+    def test_cross_source_conflicts_are_listed_with_the_count_used(self):
+        _, sections = report_sections()
+        counts = self.section(sections, "Kinds 1 and 4:")
+        for item in ["郞 KANJIDIC2 14 10, kTotalStrokes 9, Japanese 10: 10",
+                     "瀨 KANJIDIC2 20 19, kTotalStrokes 19, Japanese 19: 19",
+                     "求 KANJIDIC2 7, kTotalStrokes 7, Japanese 6: 7"]:
+            self.assertIn(item, counts)
+        radicals = self.section(sections, "Radical:")
+        self.assertTrue(any(i.startswith("亀 ") for i in radicals))
+        self.assertEqual(len(radicals), len(set(radicals)), "each kanji listed once")
+        hand = self.section(sections, "Traditional forms given by hand")
+        for pair in ["研→硏", "郷→鄕", "届→屆"]:
+            self.assertIn(pair, hand)
 
 
 SAMPLE_GOOD = [1, 3, 5, 8, 11, 13, 15, 16, 21, 23, 24, 25, 29, 31, 32, 33, 35, 37, 39,
@@ -504,6 +642,60 @@ class GeneratorHelpersTest(unittest.TestCase):
         self.assertEqual([gen_data.sjis(r[0]) for r in records[8:]],
                          sorted(gen_data.sjis(r[0]) for r in records[8:]))
 
+    @staticmethod
+    def kanji(lit, on=(), kun=(), nanori=(), grade=9):
+        k = gen_data.Kanji()
+        k.lit, k.grade, k.strokes, k.freq, k.radical = lit, grade, [1], None, None
+        k.on, k.kun, k.nanori = list(on), list(kun), list(nanori)
+        k.links, k.jis208_variants, k.jis208_code = [], [], None
+        return k
+
+    def test_name_readings_are_given_to_their_kanji(self):
+        kd = {k.lit: k for k in [
+            self.kanji("大", on=["ダイ", "タイ"], kun=["おお.きい"], nanori=["ひろ"]),
+            self.kanji("輔", on=["ホ"], nanori=["すけ"]),
+            self.kanji("陽", on=["ヨウ"], kun=["ひ"], nanori=["はる"]),
+            self.kanji("翔", on=["ショウ"], kun=["かけ.る"]),
+            self.kanji("一", on=["イチ"], kun=["ひと"]),
+            self.kanji("輝", on=["キ"], kun=["かがや.く"]),
+            self.kanji("春", on=["シュン"], kun=["はる"]),
+            self.kanji("日", on=["ニチ", "ジツ"], kun=["ひ", "か"]),
+            self.kanji("愛", on=["アイ"], nanori=["あ"]),
+            self.kanji("宇", on=["ウ"], nanori=["いう"]),
+        ]}
+        names = {
+            ("大輔", "だいすけ"): {"m"},       # both by KANJIDIC2
+            ("陽翔", "はると"): {"u"},         # ト of 翔 found in names
+            ("一輝", "いっき"): {"m"},         # イチ as イッ
+            ("春日", "はるび"): {"f"},         # ヒ voiced
+            ("大陽", "ひろはる"): {"g"},
+            ("陽", "あきら"): {"m"},           # one kanji: the whole reading
+            ("大日", "たいか"): {"g"},         # タイ|カ (タ|イカ leaves two parts unknown)
+            ("愛宇", "あいう"): {"f"},         # ア|イウ or アイ|ウ: not split
+            ("陽大", "ぬぬぬ"): {"g"},          # no split
+        }
+        counts, stats = gen_data.name_reading_counts(names, kd, set(kd))
+        self.assertEqual(counts["大"], {"ダイ": 1, "ヒロ": 1, "タイ": 1})
+        self.assertEqual(counts["輔"], {"スケ": 1})
+        self.assertEqual(counts["翔"], {"ト": 1})
+        self.assertEqual(counts["陽"], {"ハル": 2, "アキラ": 1})
+        self.assertEqual(counts["一"], {"イチ": 1})
+        self.assertEqual(counts["日"], {"ヒ": 1, "カ": 1})
+        self.assertNotIn("愛", counts)
+        self.assertEqual(stats["not split (no split or more than one)"], 2)
+
+    def test_readings_most_used_in_names_first(self):
+        k = self.kanji("大", on=["ダイ", "タイ"], kun=["おお.きい", "おお-"],
+                       nanori=["ひろ", "まさ", "とも", "たかし", "はじめ"])
+        uses = {"大": {"オオ": 40, "ダイ": 30, "ヒロ": 20, "ト": 9, "モ": 4, "マサ": 1}}
+        b = gen_data.Builder({"大": k}, {}, gen_data.Report(), name_readings=uses)
+        chosen, left = b.readings(k, collections.Counter())
+        # The main on and kun readings (ダイ タイ オオ) keep their places; ト (nine names,
+        # not in KANJIDIC2) takes one, モ (four) does not; マサ before the unused ones.
+        self.assertEqual(chosen, ["ｵｵ", "ﾀﾞｲ", "ﾋﾛ", "ﾄ", "ﾏｻ", "ﾀｲ"])
+        self.assertEqual(left, ["ﾄﾓ", "ﾀｶｼ", "ﾊｼﾞﾒ"])
+        self.assertEqual(b.added_readings, [("大", "ﾄ", 9)])
+
     def test_reading_stem(self):
         for reading, stem in [("おお.きい", "おお"), ("-おお.いに", "おお"), ("ひと-", "ひと"),
                               ("ショウ", "ショウ")]:
@@ -530,13 +722,17 @@ class GeneratorHelpersTest(unittest.TestCase):
             with self.assertRaises(ValueError):
                 gen_data.quoted_line([bad])
 
+    @staticmethod
+    def entry(i, strokes, uses, kanji=None):
+        e = gen_data.Entry()
+        e.kanji = kanji or chr(0x4E00 + i)
+        e.strokes, e.uses, e.unclassified = strokes, uses, 0
+        e.rank = (False, True, -uses, 0, 0, i)
+        return e
+
     def test_split_keeps_135_per_stroke_and_kind(self):
-        def entry(i, strokes, score):
-            e = gen_data.Entry()
-            e.kanji, e.strokes, e.score = chr(0x4E00 + i), strokes, score
-            return e
         # 140 kanji of 5 strokes under kind 1; ten of them also share 9 under kind 3.
-        entries = [entry(i, (5, 7 + i % 3, 9 if i < 10 else 10 + i % 10, 5), 1000 - i)
+        entries = [self.entry(i, (5, 7 + i % 3, 9 if i < 10 else 10 + i % 10, 5), 1000 - i)
                    for i in range(140)]
         books = gen_data.split_dictionaries(entries)
         self.assertEqual([len(b) for b in books], [135, 5])
@@ -545,6 +741,32 @@ class GeneratorHelpersTest(unittest.TestCase):
         for book in books:
             counts = collections.Counter((k, s) for e in book for k, s in enumerate(e.strokes))
             self.assertLessEqual(max(counts.values()), 135)
+            uses = [(e.strokes[0], -e.uses) for e in book]
+            self.assertEqual(uses, sorted(uses), "by stroke count, most used first")
+
+    def test_a_used_kanji_takes_the_place_of_unused_ones(self):
+        # Kind 3 of 9 strokes holds 135 kanji of 4 strokes (kind 1) used in 100 names down
+        # to 0; a kanji of 5 strokes used in 50 names finds kind 3 full while rare kanji
+        # of 5 strokes stand in the main dictionary.
+        entries = [self.entry(i, (4, 9, 9, 4), 100 - i) for i in range(135)]
+        entries += [self.entry(200 + i, (5, 5, 5, 5), 1) for i in range(3)]
+        used = self.entry(300, (5, 9, 9, 5), 50)
+        used.rank = (False, True, -50, 0, 0, 1000)   # placed after the others
+        entries.append(used)
+        entries.sort(key=lambda e: e.rank)
+        books = gen_data.split_dictionaries(entries)
+        main = {e.kanji for e in books[0]}
+        self.assertIn(used.kanji, main)
+        # It took the place of the least used kanji of kind 3 9 strokes with fewer than 5
+        # uses; the rare kanji of 5 strokes keep theirs (they held no full count).
+        self.assertNotIn(chr(0x4E00 + 134), main)
+        self.assertTrue(all(chr(0x4E00 + 200 + i) in main for i in range(3)))
+        # The team's list of avoided kanji keeps its kanji waiting.
+        avoided = self.entry(301, (5, 9, 9, 5), 60, kanji="死")
+        avoided.rank = (True,) + avoided.rank[1:]
+        entries2 = [e for e in entries if e is not used] + [avoided]
+        books = gen_data.split_dictionaries(entries2)
+        self.assertNotIn("死", {e.kanji for e in books[0]})
 
 
 if __name__ == "__main__":
