@@ -183,14 +183,17 @@ class Menu1 {
       const std::vector<std::string> chars = Characters(text);
       bool writing = chars.size() <= 3;
       for (const std::string& ch : chars) writing = writing && IsNameCharacter(ch);
-      if (writing && chars[0] != kRepeatMark) {
+      // The candidate table is Shift_JIS: a kanji it cannot carry is refused here.
+      const bool stored = IsSjisEncodable(text);
+      if (writing && stored && chars[0] != kRepeatMark) {
         answer.kind = FirstAnswer::kWriting;
         answer.chars = chars;
         return answer;
       }
       refused = true;
-      message = writing ? "「々」は前の字の繰り返しですから、名前の最初には使えません。"
-                        : "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。";
+      message = !writing ? "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"
+                : !stored ? "申し訳ありません。その字はこのナヅケミールでは扱えません。"
+                          : "「々」は前の字の繰り返しですから、名前の最初には使えません。";
     }
   }
 
