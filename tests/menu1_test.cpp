@@ -125,6 +125,7 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
   const RunResult run = RunMenu1(work, 1,
                                  {"ユカ", "700", "",  // the list and its others; another reading
                                   "ぬ",               // nothing for it
+                                  "々花", "𠮷花",     // refused: 々 first, no Shift_JIS form
                                   "ﾅﾅ", "700", "1", "1", "",  // 菜々 composed, registered
                                   ""});                       // empty: back to the main menu
   EXPECT_EQ(run.exitStatus, 3) << run.output;

@@ -222,7 +222,9 @@ NoteParts AskNameStatus(Console& console, int colourMode, StatusVariant variant)
       break;
   }
   if (HasOldForm(parts.status)) {
-    parts.oldForm = AskStorableText(
+    // The old form is one character, as a kanji is: a longer text would run into the note,
+    // and one longer than a note record would leave no note that could be stored.
+    parts.oldForm = AskKanjiText(
         console, colourMode,
         "まず、旧字体を入れてください。もし、旧字体がこのパソコンで表示できないか、登録する必要が"
         "ないと判断される場合には、何も打たないでリターンして下さい。");

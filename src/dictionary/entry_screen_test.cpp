@@ -66,7 +66,8 @@ TEST_F(EntryScreenTest, StatusQuestionGivesTheStatusAndTheOldForm) {
       {{"4", ""}, NameStatus::kBothJinmei, "？"},
       {{"3"}, NameStatus::kNewFormOnly, ""},
       {{"6"}, NameStatus::kNone, ""},
-      {{"2", "櫻\"", "櫻"}, NameStatus::kJoyoOldJinmei, "櫻"},  // a quote cannot be stored
+      {{"2", "櫻\"", "櫻"}, NameStatus::kJoyoOldJinmei, "櫻"},    // a quote cannot be stored
+      {{"4", "櫻花", "a", "櫻"}, NameStatus::kBothJinmei, "櫻"},  // one full-width character
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.front());

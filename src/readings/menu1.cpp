@@ -23,7 +23,7 @@ namespace km {
 namespace {
 
 constexpr char kEndPrompt[] =
-    "900を打ってリターンすると音から名前を考える作業を終え、最初のメニューに戻ります。";
+    "900を打ってリターンすると、この作業を終えて最初のメニューに戻ります。";
 // Rows of the list on one page before the choice is asked.
 constexpr int kPageRows = 17;
 
@@ -142,7 +142,8 @@ class Menu1 {
     console_.SetColour(p_.Value());
     console_.PrintText("「" + s_.conditions.strokeKindName + "」");
     console_.SetColour(p_.Intro());
-    console_.PrintText("、使用されている辞書は");
+    console_.PrintLine("、");
+    console_.PrintText("使用されている辞書は");
     console_.SetColour(p_.Value());
     console_.PrintText("「" + s_.conditions.dictionaryName + "」");
     console_.SetColour(p_.Intro());
@@ -182,14 +183,17 @@ class Menu1 {
       const std::vector<std::string> chars = Characters(text);
       bool writing = chars.size() <= 3;
       for (const std::string& ch : chars) writing = writing && IsNameCharacter(ch);
-      if (writing && chars[0] != kRepeatMark) {
+      // The candidate table is Shift_JIS: a kanji it cannot carry is refused here.
+      const bool stored = IsSjisEncodable(text);
+      if (writing && stored && chars[0] != kRepeatMark) {
         answer.kind = FirstAnswer::kWriting;
         answer.chars = chars;
         return answer;
       }
       refused = true;
-      message = writing ? "「々」は前の字の繰り返しですから、名前の最初には使えません。"
-                        : "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。";
+      message = !writing ? "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"
+                : !stored ? "申し訳ありません。その字はこのナヅケミールでは扱えません。"
+                          : "「々」は前の字の繰り返しですから、名前の最初には使えません。";
     }
   }
 
@@ -394,10 +398,10 @@ class Menu1 {
     }
     console_.PrintLine();
     console_.SetColour(p_.Question());
-    console_.PrintText("この名前を" + s_.FamilyText() + "家の" + s_.ChildWord() +
+    console_.PrintLine("この名前を" + s_.FamilyText() + "家の" + s_.ChildWord() +
                        "の名前の候補にしますか？");
     console_.SetColour(p_.Intro());
-    console_.PrintText(
+    console_.PrintLine(
         "するなら１を打ってリターン、しないなら何も打たないでリターンしてください。");
     const double answer = console_.AskNumber(kEndPrompt);
     if (answer == 900) return false;
@@ -466,9 +470,13 @@ class Menu1 {
       console_.PrintText(kanji);
       console_.SetColour(p_.Normal());
       console_.PrintLine("」はどの辞書にもない字です。");
-      console_.PrintText("「" + kanji + "」の画数（" + s_.conditions.strokeKindName + "）は");
-      const double answer = console_.AskNumber(
-          "？画数を入れてリターンして下さい（何も打たないでリターンすると読みの質問に戻ります）。");
+      console_.SetColour(p_.Intro());
+      console_.PrintLine("何も打たないでリターンすると読みの質問に戻ります。");
+      console_.SetColour(p_.Question());
+      const double answer =
+          console_.AskNumber("「" + kanji + "」の画数（" + s_.conditions.strokeKindName +
+                             "）を入れてリターンして下さい。");
+      console_.SetColour(p_.Normal());
       if (answer == 0) return std::nullopt;
       if (answer >= 1 && answer <= kMaxStrokeCount && answer == std::floor(answer)) {
         return static_cast<int>(answer);
