@@ -222,6 +222,14 @@ def stored_reading(text):
     return "".join(out)
 
 
+_SMALL_HALF = dict(zip("ｧｨｩｪｫｬｭｮｯ", "ｱｲｳｴｵﾔﾕﾖﾂ"))
+
+
+def full_size(reading):
+    """A half-width reading with its small kana written full-size (ｷｮｳ -> ｷﾖｳ)."""
+    return "".join(_SMALL_HALF.get(ch, ch) for ch in reading)
+
+
 def reading_stem(reading):
     """A KANJIDIC2 reading without okurigana (after '.') and affix markers ('-')."""
     return reading.split(".")[0].replace("-", "")
@@ -507,7 +515,7 @@ LEFT_READING = "the reading holds a kana without a half-width form (ゐ ゑ ヶ 
 LEFT_LONG = "the writing has more than 3 characters"
 LEFT_KANA = "the writing holds kana"
 LEFT_OUTSIDE = "the writing holds a kanji outside the delivered dictionaries"
-LEFT_OTHER = "the writing holds a character that is neither kana nor kanji"
+LEFT_OTHER = "the writing holds a character that is neither kana nor kanji, or starts with 々"
 LEFT_CAUSES = (LEFT_READING, LEFT_KANA, LEFT_LONG, LEFT_OUTSIDE, LEFT_OTHER)
 
 
@@ -524,6 +532,8 @@ def names_by_reading(names, kanji):
             cause = LEFT_KANA
         elif len(writing) > NAME_MAX_CHARS:
             cause = LEFT_LONG
+        elif writing[0] == REPEAT_MARK:
+            cause = LEFT_OTHER
         elif all(ch in kanji or ch == REPEAT_MARK for ch in writing):
             cause = None
         elif all(is_ideograph(ch) or ch in kanji or ch == REPEAT_MARK for ch in writing):
@@ -899,6 +909,15 @@ class Builder:
             half = stored_reading(r)
             if half:
                 used[half] += n
+        # Names sometimes spell a small ャ ュ ョ ッ as a full-size kana (ﾘﾖｳ for ﾘｮｳ): such
+        # a spelling counts for the reading it stands for.
+        by_size = {}
+        for r in candidates + sorted(used, key=lambda r: (-used[r], sjis(r))):
+            by_size.setdefault(full_size(r), r)
+        for r in list(used):
+            same = by_size[full_size(r)]
+            if same != r:
+                used[same] += used.pop(r)
         found = [r for r, n in sorted(used.items(), key=lambda x: (-x[1], sjis(x[0])))
                  if n >= NEW_READING_MIN_NAMES and r not in candidates]
         ranked = sorted(candidates + found,

@@ -313,6 +313,7 @@ class NamesFileTest(unittest.TestCase):
                 self.assertEqual(len({w for w, _ in writings}), len(writings))
                 for w, sex in writings:
                     self.assertTrue(1 <= len(w) <= 3, w)
+                    self.assertNotEqual(w[0], "々", w)
                     self.assertTrue(all(ch in count for ch in w), w)
                     self.assertIn(sex, (0, 1, 2))
                 keys = [(-min(count[ch] for ch in w), gen_data.sjis(w)) for w, _ in writings]
@@ -618,14 +619,15 @@ class GeneratorHelpersTest(unittest.TestCase):
             ("陽翔", "はると"): {"u"}, ("晴斗", "はると"): {"m"}, ("遥斗", "ハルト"): {"m", "f"},
             ("陽翔", "はる"): {"f"}, ("陽々", "よよ"): {"g"},
             ("ゐ子", "ゐこ"): {"f"}, ("はる子", "はるこ"): {"f"}, ("陽陽陽陽", "よ"): {"g"},
-            ("陽鬱", "よう"): {"g"}, ("陽a", "よう"): {"g"}, ("陽太", "ようた"): {"s"},
+            ("陽鬱", "よう"): {"g"}, ("陽a", "よう"): {"g"}, ("々陽", "よよう"): {"g"},
+            ("陽太", "ようた"): {"s"},
         }
         kanji = set("陽翔晴斗遥太")
         by_reading, left = gen_data.names_by_reading(names, kanji)
         self.assertEqual(set(by_reading), {"ﾊﾙﾄ", "ﾊﾙ", "ﾖﾖ", "ﾖｳﾀ"})
         self.assertEqual(left, {gen_data.LEFT_READING: 1, gen_data.LEFT_KANA: 1,
                                 gen_data.LEFT_LONG: 1, gen_data.LEFT_OUTSIDE: 1,
-                                gen_data.LEFT_OTHER: 1})
+                                gen_data.LEFT_OTHER: 2})
         del by_reading["ﾖｳﾀ"]
         used = {"陽": 9, "翔": 5, "晴": 7, "斗": 5, "遥": 5, "太": 1, "々": 2}
         data = gen_data.names_file_bytes(by_reading, kanji, collections.Counter(used))
@@ -695,6 +697,12 @@ class GeneratorHelpersTest(unittest.TestCase):
         self.assertEqual(chosen, ["ｵｵ", "ﾀﾞｲ", "ﾋﾛ", "ﾄ", "ﾏｻ", "ﾀｲ"])
         self.assertEqual(left, ["ﾄﾓ", "ﾀｶｼ", "ﾊｼﾞﾒ"])
         self.assertEqual(b.added_readings, [("大", "ﾄ", 9)])
+        # A name's full-size spelling of a small kana counts for the reading it stands for.
+        k = self.kanji("京", on=["キョウ", "ケイ"], kun=["みやこ"], nanori=["あつ"])
+        b = gen_data.Builder({"京": k}, {}, gen_data.Report(),
+                             name_readings={"京": {"キヨウ": 6, "アツ": 5, "ミヤ": 2}})
+        chosen, _ = b.readings(k, collections.Counter())
+        self.assertEqual(chosen, ["ｷｮｳ", "ｱﾂ", "ﾐﾔｺ", "ｹｲ"])
 
     def test_reading_stem(self):
         for reading, stem in [("おお.きい", "おお"), ("-おお.いに", "おお"), ("ひと-", "ひと"),

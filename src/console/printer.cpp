@@ -75,6 +75,11 @@ Printer::Printer(std::string setting) {
 }
 
 void Printer::Append(std::string_view utf8) {
+  if (command_ && target_.empty()) {
+    throw PrinterError(target_, std::string("プリンターの設定 KM_PRINTER の「|」のあとにコマンドが"
+                                            "ありません。") +
+                                    kStopped);
+  }
   const std::string path = command_ ? std::string(kJobFile) : target_;
   const int fd = Open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
   bool ok = fd >= 0 && WriteAll(fd, utf8);

@@ -37,14 +37,15 @@ TEST(Printer, AFileTakesEveryLineAsItIsPrinted) {
                                      "」に書き加えました。");
 }
 
-TEST(Printer, AFileThatCannotBeWrittenIsReportedByName) {
+TEST(Printer, AFileThatCannotBeWrittenOrAnEmptyCommandIsReported) {
   TempWorkDir dir;
-  Printer printer("/nonexistent/x.txt");
-  const std::string report = ReportOf([&] { printer.Append("行\n"); });
+  const std::string report = ReportOf([&] { Printer("/nonexistent/x.txt").Append("行\n"); });
   EXPECT_NE(
       report.find("プリンターのファイル「/nonexistent/x.txt」に印刷できません（見つかりません）"),
       std::string::npos)
       << report;
+  EXPECT_NE(ReportOf([&] { Printer("| ").Append("行\n"); }).find("コマンドがありません"),
+            std::string::npos);
 }
 
 TEST(Printer, ACommandReceivesTheWholePrintoutWhenItEnds) {
