@@ -370,7 +370,6 @@ class Menu1 {
     v.sumNames = s_.sumNames;
     PrintNameLine(console_, p_.m, 0, v, NameLineStyle::kKm2);
     PrintRatingLine(console_, table_, w.sums);
-    console_.PrintLine();
 
     const std::array<KanjiEntry, 3> entries = Entries(w);
     for (int i = 0; i < w.length; ++i) {

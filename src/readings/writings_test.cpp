@@ -61,6 +61,7 @@ const std::vector<KanjiEntry> kInUse = {
     Entry("菜", 11, {"ｻｲ", "ﾅ"}), Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
     Entry("成", 6, {"ｾｲ", "ﾅﾙ"}), Entry("乃", 2, {"ﾉ"}),
     Entry("明", 8, {"ｱ", "ｱｷ"}),  Entry("良", 7, {"ｷﾗ", "ﾗ"}),
+    Entry("歩", 8, {"ﾎ", "ｱﾙ"}),
 };
 const std::vector<KanjiEntry> kOther = {Entry("由", 9, {"ﾕｳ"}), Entry("優", 17, {"ﾕｳ", "ﾕ"})};
 
@@ -117,6 +118,7 @@ TEST_F(WritingsTest, ComposesTheReadingFromOneToThreeKanjiReadingsWithTheSoundCh
       {"ｶﾞﾉ", {"伽乃", "我乃"}},
       // ｲﾁ becomes ｲｯ before another part, never at the end.
       {"ｲｯｾｲ", {"一成"}},
+      {"ｲｯﾎﾟ", {"一歩"}},  // and ﾎ also ﾎﾟ
       {"ﾋﾄｯ", {}},
       // Name readings of the note count; three parts.
       {"ﾕｶﾉ",
