@@ -433,13 +433,26 @@ TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLin
         << own;
   }
   EXPECT_TRUE(Shown(run, "「壊れ.DAT」は辞書のファイルとして読めません。"));
+  // Every question stands below the list, however many names were refused before it.
+  std::size_t asked = 0;
+  for (const auto& screen : run.screens) {
+    if (!screen.Contains("新しく加わった辞書の名を")) continue;
+    ++asked;
+    EXPECT_TRUE(screen.HasRow("  (1)  小辞典") && screen.HasRow("  (3)  自分辞書"))
+        << screen.Text();
+  }
+  EXPECT_EQ(asked, 8u);
   EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
   EXPECT_EQ(test::FileText(work / "辞書.DAT"),
             "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");
 
   work.Write("辞書.DAT", EncodeLines({"\"小辞典\"", "\"副辞典\"", "\"自分辞書\"", "\"副辞典\""}));
-  const auto removal = RunProgram(work, "KM4", kBoy, Lines({"6", "", "2"}));
+  const auto removal = RunProgram(work, "KM4", kBoy,
+                                  Lines({"6", "SUB", "../a", "辞書", "JOUKEN1", "画表", "", "2"}));
   EXPECT_EQ(removal.exitStatus, 3) << removal.output;
+  const auto* which = removal.Find("抹消する辞書の番号（上の括弧内の番号）");
+  ASSERT_NE(which, nullptr);
+  EXPECT_TRUE(which->HasRow("  (4)  副辞典")) << which->Text();
   EXPECT_EQ(test::FileText(work / "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
   EXPECT_TRUE(std::filesystem::exists(work / "副辞典.DAT"));
   EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
