@@ -29,8 +29,8 @@ km::Candidate Stored(km::Candidate c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   km::fuzz::EnterWorkDirectory();
-  const auto parts = km::fuzz::Split(
-      std::string_view(reinterpret_cast<const char*>(data), size), "\xFF\xFF", 2);
+  const auto parts =
+      km::fuzz::Split(std::string_view(reinterpret_cast<const char*>(data), size), "\xFF\xFF", 2);
   const std::string file = km::CandidateFile(1);
   km::fuzz::WriteFile(file, parts[0]);
   std::vector<int> groups;

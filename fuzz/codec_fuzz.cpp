@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(km::SjisLength(cut) <= width, "a cut fits its bytes");
   const std::size_t cutChars = km::CharCount(cut);
   if (cutChars < chars.size()) {
-    Check(km::SjisLength(cut) + static_cast<std::size_t>(km::SjisCharLength(chars[cutChars])) >
-              width,
-          "a cut is the longest prefix that fits");
+    Check(
+        km::SjisLength(cut) + static_cast<std::size_t>(km::SjisCharLength(chars[cutChars])) > width,
+        "a cut is the longest prefix that fits");
   }
   for (const std::string& c : chars) {
     const int len = km::SjisCharLength(c);

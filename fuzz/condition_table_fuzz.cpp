@@ -15,8 +15,8 @@ using km::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   km::fuzz::EnterWorkDirectory();
-  const auto parts = km::fuzz::Split(
-      std::string_view(reinterpret_cast<const char*>(data), size), "\xFF\xFF", 16);
+  const auto parts =
+      km::fuzz::Split(std::string_view(reinterpret_cast<const char*>(data), size), "\xFF\xFF", 16);
   for (int c = 0; c < km::kCategoryCount; ++c) {
     const std::string file = km::CategoryFile(c, km::kTestTableFile);
     if (c < static_cast<int>(parts.size())) {

@@ -63,3 +63,10 @@ for i, (group, length) in enumerate([(3, 2), (1, 1), (2, 3)]):
     table += b'%d,' % group + b'\r\n'.join(names) + b'\r\n'
 put('candidate_table_fuzz', 'three', table + SEP + bytes([4, 1, 0]))
 put('candidate_table_fuzz', 'empty', b'')
+
+# The names file's layout with a few of its kanji and readings.
+names = read('NAMAE.DAT').split(b'\r\n')
+kanji_lines = names[1:9]
+reading_lines = [l for l in names[2902:] if l][:10]
+put('names_file_fuzz', 'delivered', b'"NAMAE",%d,%d\r\n' % (len(kanji_lines), len(reading_lines)) +
+    b''.join(l + b'\r\n' for l in kanji_lines + reading_lines))

@@ -10,10 +10,11 @@ mkdir -p "$build/artifacts" "$build/logs"
 run_one() {
   name=$1
   mkdir -p "$build/corpus/$name"
-  mkdir -p "$seeds/$name"
+  set -- "$build/corpus/$name"
+  [ -d "$seeds/$name" ] && set -- "$@" "$seeds/$name"
   if "$build/bin/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
-      "$build/corpus/$name" "$seeds/$name" >"$build/logs/$name.log" 2>&1; then
+      "$@" >"$build/logs/$name.log" 2>&1; then
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$name.log")
     echo "$name: $execs inputs in ${seconds} s, no fault"
   else

@@ -32,8 +32,8 @@ bool Same(const km::NamingConditions& a, const km::NamingConditions& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   km::fuzz::EnterWorkDirectory();
-  const auto parts = km::fuzz::Split(
-      std::string_view(reinterpret_cast<const char*>(data), size), "\xFF\xFF", 9);
+  const auto parts =
+      km::fuzz::Split(std::string_view(reinterpret_cast<const char*>(data), size), "\xFF\xFF", 9);
   const char* files[] = {"JOUKEN1.DAT", "JOUKEN3.DAT", "DANJO.DAT", "辞書.DAT", "画表.DAT",
                          "D.DAT",       "SEI1.RND",    "SEI2.RND",  "SEI3.RND"};
   for (int i = 0; i < 9; ++i) {

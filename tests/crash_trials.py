@@ -56,6 +56,8 @@ PATHS = {
                          ('KM3', '4', [''] * 6)),
     'conditions': ('preparations', None, 'KM3', ['1', '3', '40', ''], None,
                    ('KM3', None, [''])),
+    'display settings': ('preparations', None, 'KM3', ['', '5', '2', '6', '2', ''], None,
+                         ('KM3', None, [''])),
     'condition table entry': ('preparations', None, 'KM3',
                               ['', '4', '', '', '1', '7', '12', '', '', '900', '', '', '1', ''],
                               None, ('KM2', None, ['', '2', '', ''])),

@@ -6,7 +6,7 @@
 // テスト辞書 and a second one 副テスト辞書 (優 17 strokes), and a names file:
 //   ﾕｶ: 由花 girl, 優花 girl, 夕花 boy, 由佳 either;  ﾅﾅ: 菜々 girl;  ｲｯｾｲ: 一成 boy.
 // The dictionary in use reads ﾕ 由 (5), 夕 (3, from its note); ｶ 瓜 (6), 花 (7), 佳 (8);
-// ｶﾞ 伽 (7), 我 (7); ﾅ 菜 (11).
+// ｶﾞ 伽 (7), 我 (7); ﾅ 菜 (11); ﾐ 美 実 未 見 水.
 
 #include <gtest/gtest.h>
 
@@ -156,6 +156,34 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
   ASSERT_EQ(table.candidates.size(), 1u);
   EXPECT_EQ(table.candidates[0].Name(), "菜々");
   EXPECT_EQ(table.candidates[0].kanji[1].strokes, (std::array<int, 4>{11, 11, 11, 11}));
+}
+
+TEST(Menu1Test, ALongListPagesAndAChoiceOnALaterPageLeadsBackToItsPage) {
+  const WorkDir work("menu1");
+  // ﾐﾐ: 25 writings of ﾐ kanji; only 未見 (5,7) is good for 山田, the others follow it.
+  const RunResult run =
+      RunMenu1(work, 1, {"みみ", "700", "20", "", "", "ﾐﾐ", "700", "700", "", "ﾐﾐ", "700", "900"});
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const std::size_t page =
+      run.IndexOf("画面上に検討したい名前がない場合は、リターンしてください。");
+  ASSERT_LT(page, run.screens.size());
+  EXPECT_TRUE(run.screens[page].Contains("(   2) 美々    9  9"));
+  EXPECT_TRUE(run.screens[page].Contains("(  18) "));
+  EXPECT_FALSE(run.screens[page].Contains("(  19) "));
+  const std::size_t detail = run.IndexOf("と読む書き方の 20 番目です。", page);
+  ASSERT_LT(detail, run.screens.size());
+  // Back to a page that holds row 20 (rows 18 to 25), then the choice.
+  const scenario::ScreenShot& back = run.screens[detail + 1];
+  EXPECT_TRUE(back.Contains("(  20) "));
+  EXPECT_TRUE(back.Contains("(  25) "));
+  EXPECT_FALSE(back.Contains("(   2) "));
+  EXPECT_TRUE(back.Contains("別の読みで考えるなら何も打たないでリターンを押して下さい。"));
+  // 700 at a page leaves the rest of the list for the choice; 900 ends menu 1.
+  const std::size_t skipped = run.IndexOf("画面上に検討したい名前がない場合は", detail + 2);
+  ASSERT_LT(skipped + 1, run.screens.size());
+  EXPECT_FALSE(run.screens[skipped + 1].Contains("(  19) "));
+  EXPECT_TRUE(run.screens[skipped + 1].Contains("◎か○でない和のある書き方が 24 通りあり"));
+  EXPECT_EQ(run.screens.back().program, "KM2");
 }
 
 // The sums and marks of a name line: the four numbers before the marks "(...)".

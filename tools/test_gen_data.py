@@ -1,7 +1,8 @@
 """Checks of the delivered files in data/ and of the generator's source-free helpers.
 
 Runs from the repository root:  python3 -m unittest discover -s tools -p 'test_*.py'
-It needs none of the sources (KANJIDIC2, ENAMDICT, Unihan): it reads the committed files.
+The tests of the committed files and of the generator's helpers need none of the sources
+(KANJIDIC2, ENAMDICT, Unihan); the check against Unihan skips when Unihan is not installed.
 """
 
 import collections

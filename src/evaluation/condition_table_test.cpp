@@ -12,8 +12,7 @@
 namespace km {
 namespace {
 
-constexpr int AA = 0, AB = 1, AC = 2, AD = 3, BA = 4, BB = 5, CA = 8, CD = 11, DA = 12, DB = 13,
-              DD = 15;
+constexpr int AA = 0, AB = 1, AC = 2, AD = 3, BA = 4, BB = 5, CA = 8, CD = 11, DB = 13, DD = 15;
 
 TEST(RateSumTest, ClassesAreTestedFromAToD) {
   ConditionTable table;

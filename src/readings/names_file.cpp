@@ -1,5 +1,7 @@
 #include "readings/names_file.h"
 
+#include <algorithm>
+
 #include "console/codec.h"
 #include "console/files.h"
 #include "console/kana.h"
@@ -56,6 +58,7 @@ bool IsNameCharacter(std::string_view utf8Char) {
 NamesFile NamesFile::Load(const std::string& path) { return FromBytes(path, ReadFileBytes(path)); }
 
 NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
+  const auto byteCount = static_cast<long long>(sjisBytes.size());
   QuotedReader reader = QuotedReader::FromBytes(name, std::move(sjisBytes));
   NamesFile file;
   if (reader.EndOfFile()) throw FileError(name, "が空です（項目がありません）。");
@@ -78,7 +81,9 @@ NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
       reader.Fail("同じ漢字が２度あります: " + items[0]);
     }
   }
-  file.readings_.reserve(static_cast<std::size_t>(readingLines));
+  // Room for the readings the count promises, but never for more lines than the bytes
+  // can hold (a reading line takes ten bytes at least): a wrong count must not cost more.
+  file.readings_.reserve(static_cast<std::size_t>(std::min(readingLines, byteCount / 10)));
   for (long long i = 0; i < readingLines; ++i) {
     if (reader.EndOfFile()) reader.Fail("読みの行が足りません（ファイルがそこで終わっています）。");
     const std::vector<std::string> items = reader.ReadLineItems();

@@ -48,6 +48,8 @@ TEST(NamesFileTest, AMalformedFileIsAFileErrorNamingTheFileAndTheLine) {
       {{"\"NAME\",0,0"}, "1 行目"},
       {{"\"NAMAE\",1,0"}, "漢字の行が足りません"},
       {{"\"NAMAE\",0,1"}, "読みの行が足りません"},
+      // A count far beyond what the file holds: refused without room made for it.
+      {{"\"NAMAE\",0,999999999", "\"ﾕｲ\",\"結\",2"}, "読みの行が足りません"},
       {{"\"NAMAE\",0,0", "\"ﾕｲ\",\"結\",2"}, "多くの行"},
       {{"\"NAMAE\",1,0", "\"a\",3"}, "漢字ではありません"},
       {{"\"NAMAE\",1,0", "\"翔\",x"}, "使われた数が数ではありません"},
