@@ -505,13 +505,21 @@ TEST(DictionaryMenuScenario, ReadingsTypedInAnyKanaAreTakenInHalfWidthKatakana) 
   EXPECT_NE(search.Find("【惟】"), nullptr);
   EXPECT_TRUE(search.screens.back().Contains(kMaintenanceMenu));
 
-  // A correction and an addition store what they are given in hiragana or katakana.
+  // A correction and an addition store what they are given in hiragana or katakana; a kana
+  // that half-width katakana cannot spell is refused, and the notice says why.
   WorkDir work("dictionary_menu");
-  const auto run = RunProgram(work, "KM4", kBoy,
-                              Lines({"1",  "",  "1", "真", "2",  "まこと", "3",  "ヴィー", "",  //
-                                     "桜", "1", "",  "10", "10", "10",     "10", "さくら", "オウ",
-                                     "",   "",  "",  "",   "",   ""}));
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"1",  "",  "1", "真", "2",  "ゑみ", "",   "まこと", "3",    "ヴィー", "",  //
+             "桜", "1", "",  "10", "10", "10",   "10", "さくら", "オウ", "",       "",
+             "",   "",  "",  ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const auto* refused = run.Find("は半角のｶﾀｶﾅではありません。");
+  ASSERT_NE(refused, nullptr);
+  EXPECT_TRUE(refused->Contains("ゑ")) << refused->Text();
+  EXPECT_NE(refused->Joined().find("半角のｶﾀｶﾅがない「ゐ」「ゑ」「ゎ」などは使えません"),
+            std::string::npos)
+      << refused->Text();
   const std::vector<std::string> records = Records(work, kDictionary);
   EXPECT_EQ(records[10], "\"真\",10,10,10,10,\"ｼﾝ\",\"ﾏｺﾄ\",\"ｳﾞｨｰ\",\"\",\"\",\"\",\">\"");
   EXPECT_EQ(records.back(), "\"桜\",10,10,10,10,\"ｻｸﾗ\",\"ｵｳ\",\"\",\"\",\"\",\"\",\">\"");
