@@ -3,6 +3,7 @@
 // two; the boy's conditions are shown by method diagram 1, the girl's by diagram 2).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,35 @@ TEST(CandidateMenus, TheReviewStartedByInstructionRewritesTheTableAndReturnsToTh
   EXPECT_EQ(work.Read("名候補女.DAT"),
             scenario::ReadWholeFile(std::filesystem::path(KM_SOURCE_DIR) / "tests" / "fixtures" /
                                     "candidates" / "名候補女.DAT"));
+}
+
+// The end of input, or SIGHUP, SIGTERM or SIGINT, in the midst of a review keeps the names
+// decided so far, as 900 does: the table is that of the whole review when the names not
+// reached keep their groups.
+TEST(CandidateMenus, TheDecisionsOfAReviewAreKeptWhenTheInputEndsOrASignalComes) {
+  WorkDir whole("candidates");
+  whole.Write("SIJI.DAT", "3\r\n");
+  RunProgram(whole, "KM3", {"山田", "2", "1"}, Lines({"", "3", "", "1", "4", "", "2"}));
+  const std::vector<std::string> cut = {"", "3", "", "1", "4"};  // ends at the question of 真
+  const std::vector<std::string> atTheEnd = {"", "3", "", "1", "4", ""};  // at the closing one
+  for (const int sig : {0, SIGHUP, SIGTERM, SIGINT}) {
+    for (const auto* answers : {&cut, &atTheEnd}) {
+      SCOPED_TRACE(std::to_string(sig) + " after " + std::to_string(answers->size()));
+      WorkDir work("candidates");
+      work.Write("SIJI.DAT", "3\r\n");
+      scenario::RunOptions options;
+      if (sig != 0) {
+        WorkDir plain("candidates");
+        plain.Write("SIJI.DAT", "3\r\n");
+        options.signal = sig;
+        options.signalAtScreen =
+            RunProgram(plain, "KM3", {"山田", "2", "1"}, Lines(*answers)).screens.size();
+      }
+      const auto run = RunProgram(work, "KM3", {"山田", "2", "1"}, Lines(*answers), options);
+      EXPECT_EQ(sig == 0 ? run.exitStatus : run.signal, sig == 0 ? 3 : sig) << run.output;
+      EXPECT_EQ(work.Read("名候補男.DAT"), whole.Read("名候補男.DAT"));
+    }
+  }
 }
 
 TEST(CandidateMenus, AGroupOutsideOneToThreeIsAMalformedTableAndNothingIsRewritten) {

@@ -433,13 +433,26 @@ TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLin
         << own;
   }
   EXPECT_TRUE(Shown(run, "「壊れ.DAT」は辞書のファイルとして読めません。"));
+  // Every question stands below the list, however many names were refused before it.
+  std::size_t asked = 0;
+  for (const auto& screen : run.screens) {
+    if (!screen.Contains("新しく加わった辞書の名を")) continue;
+    ++asked;
+    EXPECT_TRUE(screen.HasRow("  (1)  小辞典") && screen.HasRow("  (3)  自分辞書"))
+        << screen.Text();
+  }
+  EXPECT_EQ(asked, 8u);
   EXPECT_TRUE(run.screens.back().Contains(kMainMenu));
   EXPECT_EQ(test::FileText(work / "辞書.DAT"),
             "\"小辞典\"\r\n\"副辞典\"\r\n\"自分辞書\"\r\n\"新辞典\"\r\n");
 
   work.Write("辞書.DAT", EncodeLines({"\"小辞典\"", "\"副辞典\"", "\"自分辞書\"", "\"副辞典\""}));
-  const auto removal = RunProgram(work, "KM4", kBoy, Lines({"6", "", "2"}));
+  const auto removal = RunProgram(work, "KM4", kBoy,
+                                  Lines({"6", "SUB", "../a", "辞書", "JOUKEN1", "画表", "", "2"}));
   EXPECT_EQ(removal.exitStatus, 3) << removal.output;
+  const auto* which = removal.Find("抹消する辞書の番号（上の括弧内の番号）");
+  ASSERT_NE(which, nullptr);
+  EXPECT_TRUE(which->HasRow("  (4)  副辞典")) << which->Text();
   EXPECT_EQ(test::FileText(work / "辞書.DAT"), "\"小辞典\"\r\n\"自分辞書\"\r\n");
   EXPECT_TRUE(std::filesystem::exists(work / "副辞典.DAT"));
   EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
@@ -492,13 +505,21 @@ TEST(DictionaryMenuScenario, ReadingsTypedInAnyKanaAreTakenInHalfWidthKatakana) 
   EXPECT_NE(search.Find("【惟】"), nullptr);
   EXPECT_TRUE(search.screens.back().Contains(kMaintenanceMenu));
 
-  // A correction and an addition store what they are given in hiragana or katakana.
+  // A correction and an addition store what they are given in hiragana or katakana; a kana
+  // that half-width katakana cannot spell is refused, and the notice says why.
   WorkDir work("dictionary_menu");
-  const auto run = RunProgram(work, "KM4", kBoy,
-                              Lines({"1",  "",  "1", "真", "2",  "まこと", "3",  "ヴィー", "",  //
-                                     "桜", "1", "",  "10", "10", "10",     "10", "さくら", "オウ",
-                                     "",   "",  "",  "",   "",   ""}));
+  const auto run = RunProgram(
+      work, "KM4", kBoy,
+      Lines({"1",  "",  "1", "真", "2",  "ゑみ", "",   "まこと", "3",    "ヴィー", "",  //
+             "桜", "1", "",  "10", "10", "10",   "10", "さくら", "オウ", "",       "",
+             "",   "",  "",  ""}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
+  const auto* refused = run.Find("は半角のｶﾀｶﾅではありません。");
+  ASSERT_NE(refused, nullptr);
+  EXPECT_TRUE(refused->Contains("ゑ")) << refused->Text();
+  EXPECT_NE(refused->Joined().find("半角のｶﾀｶﾅがない「ゐ」「ゑ」「ゎ」などは使えません"),
+            std::string::npos)
+      << refused->Text();
   const std::vector<std::string> records = Records(work, kDictionary);
   EXPECT_EQ(records[10], "\"真\",10,10,10,10,\"ｼﾝ\",\"ﾏｺﾄ\",\"ｳﾞｨｰ\",\"\",\"\",\"\",\">\"");
   EXPECT_EQ(records.back(), "\"桜\",10,10,10,10,\"ｻｸﾗ\",\"ｵｳ\",\"\",\"\",\"\",\"\",\">\"");

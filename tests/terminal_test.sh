@@ -27,7 +27,7 @@ expect "希望する作業の番号を入れてリターンして下さい。"
 keys "４"
 expect "画面を確認されたら何かキーを押して下さい"
 for _ in $(seq 20); do
-  screen | grep -qF "希望する作業の番号を入れてリターンして下さい。" && break
+  shows "希望する作業の番号を入れてリターンして下さい。" && break
   keys ""
   sleep 0.2
 done
@@ -41,7 +41,7 @@ keys ""
 expect "画数条件表は"
 grep -q "^15" "$dir/work/SIJI.DAT" || { echo "SIJI.DAT does not hold 15"; exit 1; }
 for _ in $(seq 10); do
-  screen | grep -qF "名前の文字数はいくつですか" && break
+  shows "名前の文字数はいくつですか" && break
   keys ""
   sleep 0.2
 done

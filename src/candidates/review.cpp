@@ -87,8 +87,16 @@ class Review {
   void Run() {
     candidates_ = AllCandidates(s_.sex);
     if (!ListPass()) return;
-    DecisionPass();
-    EndOfReview();
+    try {
+      DecisionPass();
+      EndOfReview();
+    } catch (const EndOfInput&) {
+      // The input ended (or the program was told to end): the names decided so far keep
+      // their decisions, as after 900; the name being decided and those after it keep
+      // their groups.
+      if (previous_) RewriteCandidates(s_.sex, newGroups_);
+      throw;
+    }
   }
 
  private:

@@ -111,12 +111,14 @@ TEST(DictionaryList, TheQuestionsOfTheListScreenStandInTheColourOfTheNames) {
   test::TempWorkDir dir;
   PutBytes("辞書.DAT", Sjis("\"標準辞書\"\r\n\"自分辞書\"\r\n"));
   const Palette p{1};
-  // "../x" is refused: the question that follows keeps the colour too.
+  // "../x" is refused: the list is drawn anew with the reason under it, and the question
+  // that follows keeps the colour too.
   auto console = test::ScriptedConsole({"../x"});
   EXPECT_THROW(RunDictionaryListEdit(*console, test::TestSettings()), EndOfInput);
   const Screen& screen = console->screen();
   int names = 0;
   int questions = 0;
+  int refusals = 0;
   for (int row = 1; row <= Screen::kRows; ++row) {
     const std::string text = screen.RowText(row);
     if (text.rfind("  (", 0) == 0) {
@@ -128,9 +130,15 @@ TEST(DictionaryList, TheQuestionsOfTheListScreenStandInTheColourOfTheNames) {
       ++questions;
       EXPECT_EQ(screen.At(row, 1).colour, p.Value()) << text;
     }
+    if (text.rfind("辞書の名前に「/」", 0) == 0) {
+      ++refusals;
+      EXPECT_EQ(screen.At(row, 1).colour, p.Notice()) << text;
+      EXPECT_EQ(screen.RowText(row + 1).rfind("新しく加わった辞書の名を", 0), 0u);
+    }
   }
   EXPECT_EQ(names, 2);
-  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(refusals, 1);
 }
 
 TEST(ReviewedStrokes, ListsEachValidStrokeCountOnceAndAppendsNewOnes) {

@@ -394,25 +394,37 @@ std::optional<std::string> NewNameProblem(const std::string& name,
 void RunDictionaryListEdit(Console& console, const Settings& settings) {
   const Palette p{settings.display.colourMode};
   const int speed = settings.display.displaySpeed;
-  console.ClearWindow();
-  console.SetColour(p.Value());
-  console.PrintLine();
-  console.PrintLine();
-  console.PrintLine();
-  console.PrintLine("　　　現在、次の辞書が登録されています。");
-  console.PrintLine();
   const std::vector<std::string> names = ReadDictionaryList();
-  console.SetColour(p.Normal());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    console.SetColour(p.Normal());
-    console.PrintText("  (" + std::to_string(i + 1) + ")  ");
+  // The list with the question below it; the reason of a refused name stands between
+  // them, so that the list never scrolls away from the questions that refer to it.
+  int questionColour = p.Value();
+  const auto showList = [&](const std::string& problem) {
+    console.ClearWindow();
     console.SetColour(p.Value());
-    console.PrintLine(names[i]);
-  }
-  // The questions keep the colour of the last name.
-  const int questionColour = console.screen().colour();
-  console.PrintLine();
-  console.PrintLine();
+    console.PrintLine();
+    console.PrintLine();
+    console.PrintLine();
+    console.PrintLine("　　　現在、次の辞書が登録されています。");
+    console.PrintLine();
+    console.SetColour(p.Normal());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      console.SetColour(p.Normal());
+      console.PrintText("  (" + std::to_string(i + 1) + ")  ");
+      console.SetColour(p.Value());
+      console.PrintLine(names[i]);
+    }
+    // The questions keep the colour of the last name.
+    questionColour = console.screen().colour();
+    console.PrintLine();
+    if (problem.empty()) {
+      console.PrintLine();
+      return;
+    }
+    console.SetColour(p.Notice());
+    console.PrintLine(problem);
+    console.SetColour(questionColour);
+  };
+  showList("");
   std::string name;
   for (;;) {
     name = console.AskText(
@@ -426,9 +438,7 @@ void RunDictionaryListEdit(Console& console, const Settings& settings) {
       console.ClearWindow();
       return;
     }
-    console.SetColour(p.Notice());
-    console.PrintLine(*problem);
-    console.SetColour(questionColour);
+    showList(*problem);
     ShortPause(console, speed);
   }
   const double answer = console.AskNumber(
