@@ -56,13 +56,16 @@ TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu
   const WorkDir work("menu1");
   work.Write("DANJO.DAT", "2\r\n");  // KM2 takes the sex from it after the hand-over
   const RunResult run = RunMenu1(work, 2,
-                                 {"abc", "ゆか",    // refused, then the reading
+                                 {"abc", "ゑみ",    // refused,
+                                  "ゆか",           // then the reading
                                   "2", "1",         // 由花 in detail, registered
                                   "2", "1",         // again: refused as a duplicate
                                   "700", "5", "1",  // the others; 優花 registered
                                   "900"});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(Shown(run, "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"));
+  EXPECT_TRUE(Shown(
+      run, "読みに「ゑ」は使えません（半角のｶﾀｶﾅがない「ゐ」「ゑ」「ゎ」などは使えません）。"));
   EXPECT_TRUE(Shown(run, "「々」は前の字の繰り返しで、画数は繰り返す字と同じに数えます。"));
 
   const scenario::ScreenShot* list = run.Find(kListQuestion);
@@ -160,14 +163,16 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
 
 TEST(Menu1Test, ALongListPagesAndAChoiceOnALaterPageLeadsBackToItsPage) {
   const WorkDir work("menu1");
-  // ﾐﾐ: 25 writings of ﾐ kanji; only 未見 (5,7) is good for 山田, the others follow it.
+  // ﾐﾐ: 25 writings of ﾐ kanji; only 未見 (5,7) is good for 山田, the others follow it,
+  // 未々 first: ﾐ is the first reading of 未 only.
   const RunResult run =
       RunMenu1(work, 1, {"みみ", "700", "20", "", "", "ﾐﾐ", "700", "700", "", "ﾐﾐ", "700", "900"});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const std::size_t page =
       run.IndexOf("画面上に検討したい名前がない場合は、リターンしてください。");
   ASSERT_LT(page, run.screens.size());
-  EXPECT_TRUE(run.screens[page].Contains("(   2) 美々    9  9"));
+  EXPECT_TRUE(run.screens[page].Contains("(   2) 未々    5  5"));
+  EXPECT_TRUE(run.screens[page].Contains("(   3) 美々    9  9"));
   EXPECT_TRUE(run.screens[page].Contains("(  18) "));
   EXPECT_FALSE(run.screens[page].Contains("(  19) "));
   const std::size_t detail = run.IndexOf("と読む書き方の 20 番目です。", page);

@@ -248,6 +248,40 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
   }
 }
 
+TEST(WritingsOrderTest, ComposedWritingsGoByTheirLeastUsualReadingThenByUse) {
+  // Every writing is ◎◎◎◎ here, so the list shows the order within one pattern.
+  const std::vector<KanjiEntry> dictionary = {
+      Entry("夕", 3, {"ｾｷ", "ﾕｳ"}, ">他の名のり：ﾕ"),
+      Entry("由", 5, {"ﾕ", "ﾕｳ"}),
+      Entry("優", 17, {"ﾕｳ", "ﾕ"}),
+      Entry("衣", 6, {"ｲ", "ｴ"}),
+      Entry("十", 2, {"ｼﾞｭｳ", "ﾄｵ"}, ">他の名のり：ｲ ﾐﾂ"),
+      Entry("唯", 11, {"ﾕｲ", "ｲ"}),
+      Entry("結", 12, {"ｹﾂ", "ﾕｲ"}),
+  };
+  const NamesFile file = NamesFile::FromBytes(
+      "NAMAE.DAT",
+      EncodeLines({"\"NAMAE\",7,1", "\"夕\",900", "\"由\",100", "\"優\",500", "\"衣\",200",
+                   "\"十\",1000", "\"唯\",600", "\"結\",400", "\"ﾕｲ\",\"唯\",2"}));
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file);
+  ConditionTable table;
+  std::vector<int> all;
+  for (int n = 1; n <= 40; ++n) all.push_back(n);
+  for (int sum = 0; sum < 4; ++sum) table.SetNumbers(CategoryIndex(sum, RatingClass::kA), all);
+  const Settings settings = FixtureSettings();
+  const WritingRater rater(table, settings);
+  const WritingList list = GatherWritings("ﾕｲ", 2, catalogue, file, rater);
+  std::vector<std::string> order;
+  for (const Writing& w : list.good) order.push_back(w.Text() + (w.real ? "*" : ""));
+  // The real name; the writings of first readings only (由衣); those whose least usual part
+  // is read by a second reading (優 ﾕ, 唯 ｲ, 結 ﾕｲ), more used first; last those with a
+  // name reading of the note (夕 ﾕ, 十 ｲ), more used first.
+  EXPECT_EQ(order, (std::vector<std::string>{"唯*", "由衣", "優唯", "結", "優衣", "由唯", "夕十",
+                                             "夕唯", "優十", "夕衣", "由十"}));
+  EXPECT_TRUE(list.others.empty());
+}
+
 TEST(KanjiReadingsTest, TheSixReadingsAndTheNameReadingsOfTheNoteEachOnce) {
   const KanjiEntry e = Entry("真", 10, {"ｼﾝ", "ﾏ", "ﾏ", "", "ﾏｻ"}, "}眞他の名のり：ﾀﾀﾞ ﾓ　ﾏｺ");
   EXPECT_EQ(KanjiReadings(e), (std::vector<std::string>{"ｼﾝ", "ﾏ", "ﾏｻ", "ﾀﾀﾞ", "ﾓ", "ﾏｺ"}));
