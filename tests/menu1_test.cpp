@@ -163,16 +163,14 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
 
 TEST(Menu1Test, ALongListPagesAndAChoiceOnALaterPageLeadsBackToItsPage) {
   const WorkDir work("menu1");
-  // ﾐﾐ: 25 writings of ﾐ kanji; only 未見 (5,7) is good for 山田, the others follow it,
-  // 未々 first: ﾐ is the first reading of 未 only.
+  // ﾐﾐ: 25 writings of ﾐ kanji; only 未見 (5,7) is good for 山田, the others follow it.
   const RunResult run =
       RunMenu1(work, 1, {"みみ", "700", "20", "", "", "ﾐﾐ", "700", "700", "", "ﾐﾐ", "700", "900"});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const std::size_t page =
       run.IndexOf("画面上に検討したい名前がない場合は、リターンしてください。");
   ASSERT_LT(page, run.screens.size());
-  EXPECT_TRUE(run.screens[page].Contains("(   2) 未々    5  5"));
-  EXPECT_TRUE(run.screens[page].Contains("(   3) 美々    9  9"));
+  EXPECT_TRUE(run.screens[page].Contains("(   2) 美々    9  9"));
   EXPECT_TRUE(run.screens[page].Contains("(  18) "));
   EXPECT_FALSE(run.screens[page].Contains("(  19) "));
   const std::size_t detail = run.IndexOf("と読む書き方の 20 番目です。", page);

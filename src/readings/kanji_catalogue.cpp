@@ -92,8 +92,12 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
           {entry, dictionaries[d].first, d == 0, strokes, names.UseCount(entry.kanji)});
       if (d != 0) continue;
       for (const std::string& reading : KanjiReadings(entry)) {
+        // The order of the readings tells how usual they are in names only for a kanji
+        // that names use at all.
         int rank = kNoteReadingRank;
-        for (std::size_t i = 0; i < entry.readings.size() && rank == kNoteReadingRank; ++i) {
+        for (std::size_t i = 0;
+             i < entry.readings.size() && rank == kNoteReadingRank && c.kanji_.back().useCount > 0;
+             ++i) {
           if (KatakanaOnly(entry.readings[i]) == reading) rank = static_cast<int>(i) + 1;
         }
         std::vector<ReadKanji>& ids = c.byReading_[reading];
