@@ -1,6 +1,6 @@
 """Random answers, fixed seeds: whatever is typed, no program may crash, hang or end
 other than normally (0) or at the end of its input (3), and the files stay readable.
-Among the plain answers come hostile ones at every kind of question: lines of 100,000
+Among the plain answers come hostile ones at every kind of question: a line of 100,000
 characters, NUL bytes, escape sequences, bytes that are not UTF-8, characters that
 Shift_JIS cannot carry."""
 import concurrent.futures
@@ -14,7 +14,9 @@ import tempfile
 ANSWERS = ['', '', '', '1', '2', '3', '4', '5', '6', '7', '8', '0', '700', '900', '33', '1',
            '2', '-1', '2.5', '99999', 'abc', '山', 'ｱｲ', '恵', '\x01', '1e5', '２', '10', '26',
            '27', '135', '"', '山田花子太郎', '\udcff']
-HOSTILE = ['x' * 100000, '山' * 100000, '1' * 100000, '\x00', '1\x002', '山\x00田',
+# One line of 100,000 characters a walk: a program reads it byte by byte, which takes time.
+LONG = ['x' * 100000, '山' * 100000, '1' * 100000]
+HOSTILE = ['\x00', '1\x002', '山\x00田',
            '\x1b[2J\x1b[31m', '\x1b]0;title\x07', '\x1b[A', '\x1b', '\x1bc', '\x1a', 'a\rb',
            '\t3\t', '\udcff\udcfe', '\udce3\udc81', '\udcc0\udcaf', '\udced\udca0\udc80',
            '😀', '𠮷', '€', 'é', '〜', '¥', '‾', 'ß', 'ｱ😀', '\u200b', '\ufeff1', '\u0085']
@@ -30,8 +32,10 @@ def walk(bin_dir, data_dir, seed):
         instruction = rnd.choice([0, 2, 3, 4, 5, 6, 7, 8])
         with open(os.path.join(work, 'SIJI.DAT'), 'w') as f:
             f.write('%d\r\n' % instruction)
-        answers = '\n'.join(rnd.choice(HOSTILE) if rnd.random() < 0.15 else rnd.choice(ANSWERS)
-                            for _ in range(400)) + '\n'
+        answers = [rnd.choice(HOSTILE) if rnd.random() < 0.15 else rnd.choice(ANSWERS)
+                   for _ in range(400)]
+        answers[rnd.randrange(len(answers))] = rnd.choice(LONG)
+        answers = '\n'.join(answers) + '\n'
         env = dict(os.environ, KM_DELAY_UNIT_US='0', KM_CLOCK='2026-12-20 10:00:00',
                    KM_SEED='1')
         args = [os.path.join(bin_dir, program)]
@@ -58,6 +62,7 @@ def walk(bin_dir, data_dir, seed):
 
 
 def main(bin_dir, data_dir, first, last):
+    bin_dir, data_dir = os.path.abspath(bin_dir), os.path.abspath(data_dir)
     jobs = min(4, len(os.sched_getaffinity(0)))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         results = list(pool.map(lambda seed: walk(bin_dir, data_dir, seed), range(first, last)))

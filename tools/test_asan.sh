@@ -14,7 +14,24 @@ ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:log_path=$logs/asa
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS UBSAN_OPTIONS
 status=0
-(cd "$build" && ctest --output-on-failure -j "$jobs") || status=1
+(cd "$build" && ctest --output-on-failure -j "$jobs" -E terminal_test) || status=1
+# In a real terminal LeakSanitizer cannot check: its stop of the program at exit, while
+# the terminal goes away, makes the kernel send the stopped program SIGHUP and SIGCONT,
+# and the check never ends.  The terminal tests run without it.
+(cd "$build" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
+  ctest --output-on-failure -j "$jobs" -R terminal_test) || status=1
+# No program of the build may outlive the tests (one that does hangs somewhere).
+bin=$(cd "$build/bin" && pwd)
+for proc in /proc/[0-9]*; do
+  exe=$(readlink "$proc/exe" 2>/dev/null) || continue
+  case "$exe" in
+    "$bin"/*)
+      echo "still running after the tests: ${proc#/proc/} $exe" >&2
+      kill -9 "${proc#/proc/}" 2>/dev/null
+      status=1
+      ;;
+  esac
+done
 python3 -m unittest discover -s tools -p 'test_*.py' || status=1
 if [ -n "$(ls -A "$logs")" ]; then
   for f in "$logs"/*; do
