@@ -56,13 +56,16 @@ TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu
   const WorkDir work("menu1");
   work.Write("DANJO.DAT", "2\r\n");  // KM2 takes the sex from it after the hand-over
   const RunResult run = RunMenu1(work, 2,
-                                 {"abc", "ゆか",    // refused, then the reading
+                                 {"abc", "ゑみ",    // refused,
+                                  "ゆか",           // then the reading
                                   "2", "1",         // 由花 in detail, registered
                                   "2", "1",         // again: refused as a duplicate
                                   "700", "5", "1",  // the others; 優花 registered
                                   "900"});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(Shown(run, "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"));
+  EXPECT_TRUE(Shown(
+      run, "読みに「ゑ」は使えません（半角のｶﾀｶﾅがない「ゐ」「ゑ」「ゎ」などは使えません）。"));
   EXPECT_TRUE(Shown(run, "「々」は前の字の繰り返しで、画数は繰り返す字と同じに数えます。"));
 
   const scenario::ScreenShot* list = run.Find(kListQuestion);

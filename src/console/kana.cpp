@@ -11,12 +11,12 @@ namespace {
 // Full-width katakana U+30A1..U+30F3 in order, each with its half-width spelling
 // ("" where none exists: ヮ ヰ ヱ).
 constexpr std::array<const char*, 0x30F3 - 0x30A1 + 1> kKatakana = {
-    "ｧ",  "ｱ",  "ｨ",  "ｲ",  "ｩ",  "ｳ",  "ｪ",  "ｴ",  "ｫ",  "ｵ",  "ｶ",  "ｶﾞ", "ｷ",  "ｷﾞ", "ｸ",
-    "ｸﾞ", "ｹ",  "ｹﾞ", "ｺ",  "ｺﾞ", "ｻ",  "ｻﾞ", "ｼ",  "ｼﾞ", "ｽ",  "ｽﾞ", "ｾ",  "ｾﾞ", "ｿ",  "ｿﾞ",
-    "ﾀ",  "ﾀﾞ", "ﾁ",  "ﾁﾞ", "ｯ",  "ﾂ",  "ﾂﾞ", "ﾃ",  "ﾃﾞ", "ﾄ",  "ﾄﾞ", "ﾅ",  "ﾆ",  "ﾇ",  "ﾈ",
-    "ﾉ",  "ﾊ",  "ﾊﾞ", "ﾊﾟ", "ﾋ",  "ﾋﾞ", "ﾋﾟ", "ﾌ",  "ﾌﾞ", "ﾌﾟ", "ﾍ",  "ﾍﾞ", "ﾍﾟ", "ﾎ",  "ﾎﾞ",
-    "ﾎﾟ", "ﾏ",  "ﾐ",  "ﾑ",  "ﾒ",  "ﾓ",  "ｬ",  "ﾔ",  "ｭ",  "ﾕ",  "ｮ",  "ﾖ",  "ﾗ",  "ﾘ",  "ﾙ",
-    "ﾚ",  "ﾛ",  "",   "ﾜ",  "",   "",   "ｦ",  "ﾝ"};
+    "ｧ",  "ｱ",  "ｨ", "ｲ",  "ｩ",  "ｳ",  "ｪ",  "ｴ",  "ｫ",  "ｵ",  "ｶ",  "ｶﾞ", "ｷ",  "ｷﾞ",
+    "ｸ",  "ｸﾞ", "ｹ", "ｹﾞ", "ｺ",  "ｺﾞ", "ｻ",  "ｻﾞ", "ｼ",  "ｼﾞ", "ｽ",  "ｽﾞ", "ｾ",  "ｾﾞ",
+    "ｿ",  "ｿﾞ", "ﾀ", "ﾀﾞ", "ﾁ",  "ﾁﾞ", "ｯ",  "ﾂ",  "ﾂﾞ", "ﾃ",  "ﾃﾞ", "ﾄ",  "ﾄﾞ", "ﾅ",
+    "ﾆ",  "ﾇ",  "ﾈ", "ﾉ",  "ﾊ",  "ﾊﾞ", "ﾊﾟ", "ﾋ",  "ﾋﾞ", "ﾋﾟ", "ﾌ",  "ﾌﾞ", "ﾌﾟ", "ﾍ",
+    "ﾍﾞ", "ﾍﾟ", "ﾎ", "ﾎﾞ", "ﾎﾟ", "ﾏ",  "ﾐ",  "ﾑ",  "ﾒ",  "ﾓ",  "ｬ",  "ﾔ",  "ｭ",  "ﾕ",
+    "ｮ",  "ﾖ",  "ﾗ", "ﾘ",  "ﾙ",  "ﾚ",  "ﾛ",  "",   "ﾜ",  "",   "",   "ｦ",  "ﾝ"};
 
 std::uint32_t CodePoint(const std::string& ch) {
   const auto* s = reinterpret_cast<const unsigned char*>(ch.data());
@@ -36,7 +36,7 @@ std::optional<std::string> ToHalfWidthKatakana(std::string_view utf8) {
   for (const std::string& ch : Characters(utf8)) {
     std::uint32_t cp = CodePoint(ch);
     if (cp >= 0x3041 && cp <= 0x3093) cp += 0x60;  // hiragana to katakana
-    if (cp == 0x3094) cp = 0x30F4;                  // ゔ
+    if (cp == 0x3094) cp = 0x30F4;                 // ゔ
     if (IsHalfWidthKana(cp)) {
       out += ch;
     } else if (cp == 0x30FC) {
@@ -50,6 +50,16 @@ std::optional<std::string> ToHalfWidthKatakana(std::string_view utf8) {
     }
   }
   return out;
+}
+
+std::string KanaWithoutHalfWidthForm(std::string_view utf8) {
+  if (!IsValidUtf8(utf8)) return "";
+  for (const std::string& ch : Characters(utf8)) {
+    const std::uint32_t cp = CodePoint(ch);
+    const bool kana = (cp >= 0x3041 && cp <= 0x3096) || (cp >= 0x30A1 && cp <= 0x30FA);
+    if (kana && !ToHalfWidthKatakana(ch)) return ch;
+  }
+  return "";
 }
 
 std::string ToFullWidthKatakana(std::string_view halfWidth) {

@@ -16,6 +16,14 @@ namespace km {
 // the long-vowel mark ー and its half-width form ｰ become ｰ; 、。「」・ are refused.
 std::optional<std::string> ToHalfWidthKatakana(std::string_view utf8);
 
+// The first kana of the text (hiragana or full-width katakana) that has no half-width
+// katakana form (ゐ ゑ ゎ ヵ ヶ ヰ ヱ ヮ ヷ …), or "" when it has none.
+std::string KanaWithoutHalfWidthForm(std::string_view utf8);
+
+// How the screens say which kana a reading cannot hold.
+inline constexpr std::string_view kNoHalfWidthKanaRule =
+    "半角のｶﾀｶﾅがない「ゐ」「ゑ」「ゎ」などは使えません";
+
 // The reading in full-width katakana, for display (ｶﾞ → ガ, ｳﾞ → ヴ, ｰ → ー).
 // Characters other than half-width katakana are kept as they are.
 std::string ToFullWidthKatakana(std::string_view halfWidth);

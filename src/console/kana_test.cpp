@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace km {
 namespace {
 
@@ -10,9 +13,9 @@ TEST(KanaTest, AnyKanaBecomesTheStoredHalfWidthForm) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"はると", "ﾊﾙﾄ"},      {"ハルト", "ﾊﾙﾄ"},     {"ﾊﾙﾄ", "ﾊﾙﾄ"},     {"ゆうが", "ﾕｳｶﾞ"},
-      {"ユーガ", "ﾕｰｶﾞ"},     {"ぱぴぷ", "ﾊﾟﾋﾟﾌﾟ"}, {"ヴァ", "ｳﾞｧ"},    {"ゔ", "ｳﾞ"},
-      {"きょうこ", "ｷｮｳｺ"},   {"みっつ", "ﾐｯﾂ"},     {"をん", "ｦﾝ"},     {"ﾊﾙﾄー", "ﾊﾙﾄｰ"},
+      {"はると", "ﾊﾙﾄ"},    {"ハルト", "ﾊﾙﾄ"},    {"ﾊﾙﾄ", "ﾊﾙﾄ"},  {"ゆうが", "ﾕｳｶﾞ"},
+      {"ユーガ", "ﾕｰｶﾞ"},   {"ぱぴぷ", "ﾊﾟﾋﾟﾌﾟ"}, {"ヴァ", "ｳﾞｧ"}, {"ゔ", "ｳﾞ"},
+      {"きょうこ", "ｷｮｳｺ"}, {"みっつ", "ﾐｯﾂ"},    {"をん", "ｦﾝ"},  {"ﾊﾙﾄー", "ﾊﾙﾄｰ"},
       {"ｶﾞ", "ｶﾞ"},
   };
   for (const auto& c : cases) {
@@ -21,10 +24,20 @@ TEST(KanaTest, AnyKanaBecomesTheStoredHalfWidthForm) {
 }
 
 TEST(KanaTest, TextWithoutHalfWidthKatakanaFormIsRefused) {
-  for (const char* typed : {"", "陽翔", "haruto", "はると1", "ゐ", "ヱ", "ヶ", "ヮ", "は　る", "、",
-                            "\xff"}) {
+  for (const char* typed :
+       {"", "陽翔", "haruto", "はると1", "ゐ", "ヱ", "ヶ", "ヮ", "は　る", "、", "\xff"}) {
     EXPECT_FALSE(ToHalfWidthKatakana(typed).has_value()) << typed;
   }
+}
+
+TEST(KanaTest, TheKanaWithoutHalfWidthFormAreFound) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"ゑみ", "ゑ"}, {"さゐ", "ゐ"},   {"ゎか", "ゎ"}, {"ヶ", "ヶ"}, {"ヵ", "ヵ"},
+      {"ヱミ", "ヱ"}, {"ヷ", "ヷ"},     {"はると", ""}, {"ゔぁ", ""}, {"陽翔", ""},
+      {"ﾊﾙﾄ", ""},    {"haruゑ", "ゑ"}, {"", ""},       {"\xff", ""},
+  };
+  for (const auto& [typed, found] : cases)
+    EXPECT_EQ(KanaWithoutHalfWidthForm(typed), found) << typed;
 }
 
 TEST(KanaTest, FullWidthFormForDisplayRoundTrips) {

@@ -138,9 +138,8 @@ std::string CheckHalfWidthKatakana(Console& console, int colourMode, std::string
         console.PrintLine(
             "ただし、後ほどの選択の画面で数字を打つときは、再び、カナと書いてあるキーを押す必要があ"
             "る場合があります（ノート型パソコンなど、数字専用のキーがない場合。）。");
-        console.PrintLine(
-            "ひらがなや全角のカタカナで入れても、半角のｶﾀｶﾅにして登録します（半角のｶﾀｶﾅがない"
-            "「ゐ」「ゑ」「ゎ」などは使えません）。");
+        console.PrintLine("ひらがなや全角のカタカナで入れても、半角のｶﾀｶﾅにして登録します（" +
+                          std::string(kNoHalfWidthKanaRule) + "）。");
         WaitForKey(console, colourMode);
       }
     }

@@ -27,7 +27,7 @@ std::string KatakanaOnly(std::string_view text) {
   return out;
 }
 
-const std::vector<int> kNone;
+const std::vector<ReadKanji> kNone;
 
 }  // namespace
 
@@ -92,8 +92,16 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
           {entry, dictionaries[d].first, d == 0, strokes, names.UseCount(entry.kanji)});
       if (d != 0) continue;
       for (const std::string& reading : KanjiReadings(entry)) {
-        std::vector<int>& ids = c.byReading_[reading];
-        if (ids.empty() || ids.back() != id) ids.push_back(id);
+        // The order of the readings tells how usual they are in names only for a kanji
+        // that names use at all.
+        int rank = kNoteReadingRank;
+        for (std::size_t i = 0;
+             i < entry.readings.size() && rank == kNoteReadingRank && c.kanji_.back().useCount > 0;
+             ++i) {
+          if (KatakanaOnly(entry.readings[i]) == reading) rank = static_cast<int>(i) + 1;
+        }
+        std::vector<ReadKanji>& ids = c.byReading_[reading];
+        if (ids.empty() || ids.back().id != id) ids.push_back({id, rank});
         c.longestReading_ = std::max(c.longestReading_, static_cast<int>(CharCount(reading)));
       }
     }
@@ -107,7 +115,7 @@ int KanjiCatalogue::Find(std::string_view kanji) const {
   return it == ids_.end() ? -1 : it->second;
 }
 
-const std::vector<int>& KanjiCatalogue::WithReading(std::string_view reading) const {
+const std::vector<ReadKanji>& KanjiCatalogue::WithReading(std::string_view reading) const {
   const auto it = byReading_.find(std::string(reading));
   return it == byReading_.end() ? kNone : it->second;
 }

@@ -16,6 +16,17 @@
 
 namespace km {
 
+// How usual a reading is for a kanji: 1 to 6 for its place among the kanji's six readings
+// (the dictionary orders them by their use in given names), kNoteReadingRank for a name
+// reading of the note only, and for any reading of a kanji that no given name uses.
+inline constexpr int kNoteReadingRank = 7;
+
+// A kanji of the dictionary in use that is read so, and how usual that reading is for it.
+struct ReadKanji {
+  int id = 0;
+  int rank = kNoteReadingRank;
+};
+
 struct CatalogueKanji {
   KanjiEntry entry;        // as its dictionary holds it, note field included
   std::string dictionary;  // the name of that dictionary
@@ -41,9 +52,9 @@ class KanjiCatalogue {
   const CatalogueKanji& At(int id) const { return kanji_[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(kanji_.size()); }
 
-  // The ids of the kanji of the dictionary in use that are read exactly so (half-width
-  // katakana), in dictionary order.
-  const std::vector<int>& WithReading(std::string_view reading) const;
+  // The kanji of the dictionary in use that are read exactly so (half-width katakana), in
+  // dictionary order.
+  const std::vector<ReadKanji>& WithReading(std::string_view reading) const;
   // Characters of the longest reading of WithReading.
   int LongestReading() const { return longestReading_; }
   // The use count of 々 in given names.
@@ -52,7 +63,7 @@ class KanjiCatalogue {
  private:
   std::vector<CatalogueKanji> kanji_;
   std::unordered_map<std::string, int> ids_;
-  std::unordered_map<std::string, std::vector<int>> byReading_;
+  std::unordered_map<std::string, std::vector<ReadKanji>> byReading_;
   int longestReading_ = 0;
   int repeatUseCount_ = 0;
 };

@@ -191,6 +191,12 @@ class Menu1 {
         return answer;
       }
       refused = true;
+      const std::string noForm = KanaWithoutHalfWidthForm(text);
+      if (!noForm.empty()) {
+        message =
+            "読みに「" + noForm + "」は使えません（" + std::string(kNoHalfWidthKanaRule) + "）。";
+        continue;
+      }
       message = !writing ? "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"
                 : !stored ? "申し訳ありません。その字はこのナヅケミールでは扱えません。"
                           : "「々」は前の字の繰り返しですから、名前の最初には使えません。";

@@ -64,16 +64,22 @@ std::vector<std::string> PartForms(const std::vector<std::string>& units, int fr
   return forms;
 }
 
-// The kanji that can stand for the part, in dictionary order, each once.
-std::vector<int> PartKanji(const KanjiCatalogue& catalogue, const std::vector<std::string>& forms) {
-  std::vector<int> ids;
+// The kanji that can stand for the part, in dictionary order, each once with the most
+// usual of the readings by which it does.
+std::vector<ReadKanji> PartKanji(const KanjiCatalogue& catalogue,
+                                 const std::vector<std::string>& forms) {
+  std::vector<ReadKanji> kanji;
   for (const std::string& form : forms) {
-    const std::vector<int>& with = catalogue.WithReading(form);
-    ids.insert(ids.end(), with.begin(), with.end());
+    const std::vector<ReadKanji>& with = catalogue.WithReading(form);
+    kanji.insert(kanji.end(), with.begin(), with.end());
   }
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  return ids;
+  std::sort(kanji.begin(), kanji.end(), [](const ReadKanji& a, const ReadKanji& b) {
+    return a.id != b.id ? a.id < b.id : a.rank < b.rank;
+  });
+  kanji.erase(std::unique(kanji.begin(), kanji.end(),
+                          [](const ReadKanji& a, const ReadKanji& b) { return a.id == b.id; }),
+              kanji.end());
+  return kanji;
 }
 
 // A writing as one number: the length and three ids, for telling writings apart.
@@ -83,11 +89,14 @@ uint64_t Pack(int length, int a, int b, int c) {
 }
 
 // The order of the list as one number, smaller first: the pattern (others after every
-// pattern), real before composed, more common first, then the order in which they were found.
-uint64_t OrderKey(int pattern, bool real, int commonness, uint64_t found) {
+// pattern), real before composed, for a composed writing the rank of its least usual
+// reading (ReadKanji::rank; 0 for a real name), more common first, then the order in which
+// they were found.
+uint64_t OrderKey(int pattern, bool real, int rank, int commonness, uint64_t found) {
   const uint64_t bucket = pattern == 0 ? 31 : static_cast<uint64_t>(pattern);
   const uint64_t rarity = 0xFFFFFF - static_cast<uint64_t>(std::clamp(commonness, 0, 0xFFFFFF));
-  return bucket << 58 | (real ? 0 : uint64_t{1}) << 57 | rarity << 33 | (found & 0x1FFFFFFFF);
+  return bucket << 58 | (real ? 0 : uint64_t{1}) << 57 | static_cast<uint64_t>(rank & 7) << 54 |
+         rarity << 30 | (found & 0x3FFFFFFF);
 }
 
 struct Found {
@@ -165,7 +174,7 @@ class Gathering {
       if (!seen_.insert(packed).second) continue;
       if (ids[0] >= 0) realFirst_.insert(ids[0]);
       if (n == 3) realStarts_.insert(Pack(3, ids[0], ids[1], 0));
-      Offer(n, packed, strokes, commonness, true, name.sex);
+      Offer(n, packed, strokes, 0, commonness, true, name.sex);
     }
   }
 
@@ -196,8 +205,10 @@ class Gathering {
         }
         if (!possible) continue;
         for (int p = 0; p < parts; ++p) {
-          split.member[p].assign(static_cast<std::size_t>(catalogue_.size()), false);
-          for (int id : split.kanji[p]) split.member[p][static_cast<std::size_t>(id)] = true;
+          split.rank[p].assign(static_cast<std::size_t>(catalogue_.size()), 0);
+          for (const ReadKanji& k : split.kanji[p]) {
+            split.rank[p][static_cast<std::size_t>(k.id)] = static_cast<uint8_t>(k.rank);
+          }
         }
         splits.push_back(std::move(split));
       }
@@ -216,45 +227,54 @@ class Gathering {
 
  private:
   struct Split {
-    std::array<std::vector<int>, 3> kanji;
-    std::array<std::vector<bool>, 3> member;
+    std::array<std::vector<ReadKanji>, 3> kanji;
+    // By kanji id, the rank of its reading for the part; 0 for a kanji that cannot stand
+    // for the part.
+    std::array<std::vector<uint8_t>, 3> rank;
+    bool Has(int part, int id) const { return rank[part][static_cast<std::size_t>(id)] != 0; }
+    int Rank(int part, int id) const { return rank[part][static_cast<std::size_t>(id)]; }
   };
 
   // Every writing of split s; one that an earlier split of as many parts makes too, or that
-  // is a real name, is left out.
+  // is a real name, is left out.  A writing that a later split makes too takes the best
+  // rank of the splits that make it.
   void Enumerate(const std::vector<Split>& splits, std::size_t s, int parts) {
     const Split& split = splits[s];
     // What the inner loops need of each kanji, side by side.
     struct Part {
-      int id, strokes, use;
+      int id, strokes, use, rank;
     };
     std::array<std::vector<Part>, 3> part;
     for (int p = 0; p < parts; ++p) {
-      for (int id : split.kanji[p]) {
-        part[p].push_back({id, catalogue_.At(id).strokes, catalogue_.At(id).useCount});
+      for (const ReadKanji& k : split.kanji[p]) {
+        part[p].push_back(
+            {k.id, catalogue_.At(k.id).strokes, catalogue_.At(k.id).useCount, k.rank});
       }
     }
     const int repeatUse = catalogue_.repeatUseCount();
     // The last part by stroke count, for counting its writings without going through them.
     std::array<int, kMaxStrokes + 1> lastByStrokes{};
     int lastMostUsed = repeatUse;
+    int lastBestRank = kNoteReadingRank;
     for (const Part& c : part[parts - 1]) {
       ++lastByStrokes[c.strokes];
       lastMostUsed = std::max(lastMostUsed, c.use);
+      lastBestRank = std::min(lastBestRank, c.rank);
     }
     // Once neither part of the list can take a writing of the last part whatever its
-    // kanji, the writings are only counted.  (Writings that may repeat an earlier one are
-    // always gone through.)
-    auto countedOnly = [&](int n, int g1, int g2, int common) {
+    // kanji, the writings are only counted.  (Writings that another split may make too
+    // are always gone through.)
+    auto countedOnly = [&](int n, int g1, int g2, int common, int rank) {
       const int best = std::min(common, lastMostUsed);
-      if (!others_.Refuses(OrderKey(0, false, best, found_))) return false;
+      const int bestRank = std::max(rank, lastBestRank);
+      if (!others_.Refuses(OrderKey(0, false, bestRank, best, found_))) return false;
       int bestPattern = 0;
       for (int g = 1; g <= kMaxStrokes; ++g) {
         if (lastByStrokes[g] == 0) continue;
         const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
         if (pattern != 0 && (bestPattern == 0 || pattern < bestPattern)) bestPattern = pattern;
       }
-      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, best, found_)))
+      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, bestRank, best, found_)))
         return false;
       for (int g = 1; g <= kMaxStrokes; ++g) {
         if (lastByStrokes[g] == 0) continue;
@@ -263,67 +283,87 @@ class Gathering {
       }
       return true;
     };
-    std::vector<std::size_t> earlier1, earlier2;
+    std::vector<std::size_t> earlier1, earlier2, later1, later2;
     for (const Part& c1 : part[0]) {
       const int k1 = c1.id;
       earlier1.clear();
-      for (std::size_t e = 0; e < s; ++e) {
-        if (splits[e].member[0][static_cast<std::size_t>(k1)]) earlier1.push_back(e);
+      later1.clear();
+      for (std::size_t e = 0; e < splits.size(); ++e) {
+        if (e != s && splits[e].Has(0, k1)) (e < s ? earlier1 : later1).push_back(e);
       }
       const bool mayBeReal = realFirst_.count(k1) != 0;
       if (parts == 1) {
         if (earlier1.empty()) {
-          OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.use, mayBeReal);
+          OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.rank, c1.use,
+                        mayBeReal);
         }
         continue;
       }
-      if (parts == 2 && earlier1.empty() && !mayBeReal && countedOnly(2, c1.strokes, 0, c1.use)) {
+      if (parts == 2 && earlier1.empty() && later1.empty() && !mayBeReal &&
+          countedOnly(2, c1.strokes, 0, c1.use, c1.rank)) {
         continue;
       }
       for (const Part& c2 : part[1]) {
         const int k2 = c2.id;
         earlier2.clear();
         for (std::size_t e : earlier1) {
-          if (splits[e].member[1][static_cast<std::size_t>(k2)]) earlier2.push_back(e);
+          if (splits[e].Has(1, k2)) earlier2.push_back(e);
+        }
+        later2.clear();
+        for (std::size_t e : later1) {
+          if (splits[e].Has(1, k2)) later2.push_back(e);
         }
         const int id2 = k2 == k1 ? kRepeatId : k2;
         const int common12 = std::min(c1.use, k2 == k1 ? repeatUse : c2.use);
+        const int rank12 = std::max(c1.rank, c2.rank);
         if (parts == 2) {
           if (earlier2.empty()) {
-            OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, common12, mayBeReal);
+            int rank = rank12;
+            for (std::size_t e : later2) {
+              rank = std::min(rank, std::max(splits[e].Rank(0, k1), splits[e].Rank(1, k2)));
+            }
+            OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, rank, common12,
+                          mayBeReal);
           }
           continue;
         }
         // Only a real name of the same first two characters can be the same writing.
         const bool sameStart = mayBeReal && realStarts_.count(Pack(3, k1, id2, 0)) != 0;
-        if (earlier2.empty() && !sameStart && countedOnly(3, c1.strokes, c2.strokes, common12)) {
+        if (earlier2.empty() && later2.empty() && !sameStart &&
+            countedOnly(3, c1.strokes, c2.strokes, common12, rank12)) {
           continue;
         }
         for (const Part& c3 : part[2]) {
           const int k3 = c3.id;
           bool made = false;
-          for (std::size_t e : earlier2)
-            made = made || splits[e].member[2][static_cast<std::size_t>(k3)];
+          for (std::size_t e : earlier2) made = made || splits[e].Has(2, k3);
           if (made) continue;
+          int rank = std::max(rank12, c3.rank);
+          for (std::size_t e : later2) {
+            if (splits[e].Has(2, k3)) {
+              rank = std::min(rank, std::max({splits[e].Rank(0, k1), splits[e].Rank(1, k2),
+                                              splits[e].Rank(2, k3)}));
+            }
+          }
           const int id3 = k3 == k2 ? kRepeatId : k3;
-          OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes},
+          OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes}, rank,
                         std::min(common12, k3 == k2 ? repeatUse : c3.use), sameStart);
         }
       }
     }
   }
 
-  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes, int commonness,
-                     bool mayBeReal) {
+  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes, int rank,
+                     int commonness, bool mayBeReal) {
     const uint64_t packed = Pack(n, a, b, c);
     if (mayBeReal && seen_.count(packed) != 0) return;
-    Offer(n, packed, strokes, commonness, false, NameSex::kEither);
+    Offer(n, packed, strokes, rank, commonness, false, NameSex::kEither);
   }
 
-  void Offer(int n, uint64_t packed, const std::array<int, 3>& strokes, int commonness, bool real,
-             NameSex sex) {
+  void Offer(int n, uint64_t packed, const std::array<int, 3>& strokes, int rank, int commonness,
+             bool real, NameSex sex) {
     const int pattern = rater_.Pattern(n, strokes[0], strokes[1], strokes[2]);
-    const Found f{OrderKey(pattern, real, commonness, found_++), packed, real, sex};
+    const Found f{OrderKey(pattern, real, rank, commonness, found_++), packed, real, sex};
     (pattern != 0 ? good_ : others_).Offer(f);
   }
 

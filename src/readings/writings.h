@@ -60,11 +60,13 @@ class WritingRater {
 inline constexpr int kMaxWritingRows = kMaxCombinations;
 
 struct WritingList {
-  // Every sum ◎ or ○: by pattern, real names before composed ones, more common first;
-  // at most 676.
+  // Every sum ◎ or ○: by pattern, real names before composed ones; real names more common
+  // first; composed ones by the rank of their least usual reading (ReadKanji::rank: the
+  // place of the reading among the kanji's six, a name reading of the note after those),
+  // then more common first; at most 676.
   std::vector<Writing> good;
   int goodCount = 0;  // all of them, also beyond 676
-  // A sum below ○: real names first, more common first; at most 676.
+  // A sum below ○: real names first, then as the good ones; at most 676.
   std::vector<Writing> others;
   int otherCount = 0;
 };

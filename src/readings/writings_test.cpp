@@ -53,6 +53,22 @@ ConditionTable FixtureTable() {
   return t;
 }
 
+// The writings of the reading over the dictionary and names file, with every sum from 1 to
+// 40 very good: any writing of few strokes is ◎◎◎◎, so the list shows the order within one
+// pattern.
+WritingList GatherAllVeryGood(const std::vector<KanjiEntry>& dictionary, const NamesFile& file,
+                              const std::string& reading, int sex) {
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file);
+  ConditionTable table;
+  std::vector<int> all;
+  for (int n = 1; n <= 40; ++n) all.push_back(n);
+  for (int sum = 0; sum < 4; ++sum) table.SetNumbers(CategoryIndex(sum, RatingClass::kA), all);
+  const Settings settings = FixtureSettings();
+  const WritingRater rater(table, settings);
+  return GatherWritings(reading, sex, catalogue, file, rater);
+}
+
 const std::vector<KanjiEntry> kInUse = {
     Entry("由", 5, {"ﾕ", "ﾖｼ"}),  Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
     Entry("花", 7, {"ｶ", "ﾊﾅ"}),  Entry("伽", 7, {"ｶﾞ"}),
@@ -197,16 +213,8 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
     names.push_back("\"" + kanji + "\"," + std::to_string((i * 37) % 61));
   }
   const NamesFile file = NamesFile::FromBytes("NAMAE.DAT", EncodeLines(names));
-  const KanjiCatalogue catalogue =
-      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file);
-  ConditionTable table;
-  std::vector<int> all;
-  for (int n = 1; n <= 40; ++n) all.push_back(n);
-  for (int sum = 0; sum < 4; ++sum) table.SetNumbers(CategoryIndex(sum, RatingClass::kA), all);
-  const Settings settings = FixtureSettings();
-  const WritingRater rater(table, settings);
   // ｱ|ｲ gives 30 x 30, and ｱｲ|... nothing else: 900 writings, all ◎◎◎◎ (sums up to 40).
-  const WritingList list = GatherWritings("ｱｲ", 1, catalogue, file, rater);
+  const WritingList list = GatherAllVeryGood(dictionary, file, "ｱｲ", 1);
   EXPECT_EQ(list.goodCount, 900);
   ASSERT_EQ(list.good.size(), 676u);
   // The same rows as ordering all 900 at once: more common first, then in the order found
@@ -224,7 +232,7 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
   }
 
   // Three parts: ｱ|ｱ|ｲ, 27000 writings; the same kanji twice is 々 (used 0 times here).
-  const WritingList three = GatherWritings("ｱｱｲ", 1, catalogue, file, rater);
+  const WritingList three = GatherAllVeryGood(dictionary, file, "ｱｱｲ", 1);
   EXPECT_EQ(three.goodCount, 27000);
   auto use = [](int k) { return (k * 37) % 61; };
   std::vector<std::pair<int, int>> order3;
@@ -246,6 +254,33 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
                                         dictionary[c].kanji)
         << i;
   }
+}
+
+TEST(WritingsOrderTest, ComposedWritingsGoByTheirLeastUsualReadingThenByUse) {
+  const std::vector<KanjiEntry> dictionary = {
+      Entry("夕", 3, {"ｾｷ", "ﾕｳ"}, ">他の名のり：ﾕ"),
+      Entry("由", 5, {"ﾕ", "ﾕｳ"}),
+      Entry("優", 17, {"ﾕｳ", "ﾕ"}),
+      Entry("衣", 6, {"ｲ", "ｴ"}),
+      Entry("十", 2, {"ｼﾞｭｳ", "ﾄｵ"}, ">他の名のり：ｲ ﾐﾂ"),
+      Entry("唯", 11, {"ﾕｲ", "ｲ"}),
+      Entry("結", 12, {"ｹﾂ", "ﾕｲ"}),
+      Entry("維", 14, {"ｲ"}),  // in no given name
+  };
+  const NamesFile file = NamesFile::FromBytes(
+      "NAMAE.DAT",
+      EncodeLines({"\"NAMAE\",7,1", "\"夕\",900", "\"由\",100", "\"優\",500", "\"衣\",200",
+                   "\"十\",1000", "\"唯\",600", "\"結\",400", "\"ﾕｲ\",\"唯\",2"}));
+  const WritingList list = GatherAllVeryGood(dictionary, file, "ﾕｲ", 2);
+  std::vector<std::string> order;
+  for (const Writing& w : list.good) order.push_back(w.Text() + (w.real ? "*" : ""));
+  // The real name; the writings of first readings only (由衣); those whose least usual part
+  // is read by a second reading (優 ﾕ, 唯 ｲ, 結 ﾕｲ), more used first; last those with a
+  // name reading of the note (夕 ﾕ, 十 ｲ) or with a kanji no name uses (維), more used first.
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"唯*", "由衣", "優唯", "結", "優衣", "由唯", "夕十", "夕唯",
+                                      "優十", "夕衣", "由十", "夕維", "由維", "優維"}));
+  EXPECT_TRUE(list.others.empty());
 }
 
 TEST(KanjiReadingsTest, TheSixReadingsAndTheNameReadingsOfTheNoteEachOnce) {
