@@ -93,10 +93,11 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
       if (d != 0) continue;
       for (const std::string& reading : KanjiReadings(entry)) {
         // The order of the readings tells how usual they are in names only for a kanji
-        // that names use at all.
+        // that names really use: one found in fewer given names than kNamesOfAUsedKanji
+        // ranks as a note reading, whatever its reading.
         int rank = kNoteReadingRank;
-        for (std::size_t i = 0;
-             i < entry.readings.size() && rank == kNoteReadingRank && c.kanji_.back().useCount > 0;
+        const bool used = c.kanji_.back().useCount >= kNamesOfAUsedKanji;
+        for (std::size_t i = 0; i < entry.readings.size() && rank == kNoteReadingRank && used;
              ++i) {
           if (KatakanaOnly(entry.readings[i]) == reading) rank = static_cast<int>(i) + 1;
         }

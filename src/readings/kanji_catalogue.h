@@ -18,8 +18,10 @@ namespace km {
 
 // How usual a reading is for a kanji: 1 to 6 for its place among the kanji's six readings
 // (the dictionary orders them by their use in given names), kNoteReadingRank for a name
-// reading of the note only, and for any reading of a kanji that no given name uses.
+// reading of the note only, and for any reading of a kanji that almost no given name uses
+// (fewer than kNamesOfAUsedKanji, the bar the delivered dictionaries rank by).
 inline constexpr int kNoteReadingRank = 7;
+inline constexpr int kNamesOfAUsedKanji = 5;
 
 // A kanji of the dictionary in use that is read so, and how usual that reading is for it.
 struct ReadKanji {

@@ -265,18 +265,19 @@ TEST(WritingsOrderTest, ComposedWritingsGoByTheirLeastUsualReadingThenByUse) {
       Entry("十", 2, {"ｼﾞｭｳ", "ﾄｵ"}, ">他の名のり：ｲ ﾐﾂ"),
       Entry("唯", 11, {"ﾕｲ", "ｲ"}),
       Entry("結", 12, {"ｹﾂ", "ﾕｲ"}),
-      Entry("維", 14, {"ｲ"}),  // in no given name
+      Entry("維", 14, {"ｲ"}),  // in 3 given names: almost none
   };
   const NamesFile file = NamesFile::FromBytes(
       "NAMAE.DAT",
-      EncodeLines({"\"NAMAE\",7,1", "\"夕\",900", "\"由\",100", "\"優\",500", "\"衣\",200",
-                   "\"十\",1000", "\"唯\",600", "\"結\",400", "\"ﾕｲ\",\"唯\",2"}));
+      EncodeLines({"\"NAMAE\",8,1", "\"夕\",900", "\"由\",100", "\"優\",500", "\"衣\",200",
+                   "\"十\",1000", "\"唯\",600", "\"結\",400", "\"維\",3", "\"ﾕｲ\",\"唯\",2"}));
   const WritingList list = GatherAllVeryGood(dictionary, file, "ﾕｲ", 2);
   std::vector<std::string> order;
   for (const Writing& w : list.good) order.push_back(w.Text() + (w.real ? "*" : ""));
   // The real name; the writings of first readings only (由衣); those whose least usual part
   // is read by a second reading (優 ﾕ, 唯 ｲ, 結 ﾕｲ), more used first; last those with a
-  // name reading of the note (夕 ﾕ, 十 ｲ) or with a kanji no name uses (維), more used first.
+  // name reading of the note (夕 ﾕ, 十 ｲ) or with a kanji almost no name uses (維), more used
+  // first.
   EXPECT_EQ(order,
             (std::vector<std::string>{"唯*", "由衣", "優唯", "結", "優衣", "由唯", "夕十", "夕唯",
                                       "優十", "夕衣", "由十", "夕維", "由維", "優維"}));
