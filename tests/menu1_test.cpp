@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 namespace km {
 namespace {
 
+using scenario::InWork;
 using scenario::Lines;
 using scenario::RunProgram;
 using scenario::RunResult;
@@ -30,16 +30,6 @@ using scenario::WorkDir;
 
 constexpr char kListQuestion[] = "検討する名前の番号を打ってリターンしてください。";
 constexpr char kMainMenu[] = "希望する作業の番号を入れてリターンして下さい。";
-
-// Runs f with the work directory as the current directory.
-template <typename F>
-auto InWork(const WorkDir& work, F f) {
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(work.path());
-  auto result = f();
-  std::filesystem::current_path(old);
-  return result;
-}
 
 RunResult RunMenu1(const WorkDir& work, int sex, const std::vector<std::string>& answers) {
   return RunProgram(work, "KM", {"山田", "2", std::to_string(sex)}, Lines(answers));

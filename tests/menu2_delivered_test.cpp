@@ -12,6 +12,7 @@
 namespace km {
 namespace {
 
+using scenario::Concat;
 using scenario::Lines;
 using scenario::RunProgram;
 using scenario::RunResult;
@@ -24,11 +25,6 @@ const std::vector<std::string> kYamada = {"山田", "2", "1"};
 // Menu 2 from the main menu to the first page of the re-choice list: two kanji, the
 // search, the first list skipped, the pattern summary, the choice question.
 const std::vector<std::string> kToRechoice = {"2", "", "", "2", "", "700", "", ""};
-
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(Menu2Delivered, ARefusedNumberAtAPageOfTheListShowsThePageWholeAgain) {
   WorkDir work(kDelivered);

@@ -18,6 +18,7 @@
 namespace km {
 namespace {
 
+using scenario::Concat;
 using scenario::Lines;
 using scenario::RunProgram;
 using scenario::RunResult;
@@ -25,18 +26,9 @@ using scenario::WorkDir;
 
 const std::vector<std::string> kYamada = {"山田", "2", "1"};
 
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Reads the candidate table of the work directory.
 CandidateTable Candidates(const WorkDir& work, int sex = 1) {
-  const auto old = std::filesystem::current_path();
-  std::filesystem::current_path(work.path());
-  CandidateTable table = ReadCandidates(sex);
-  std::filesystem::current_path(old);
-  return table;
+  return scenario::InWork(work, [sex] { return ReadCandidates(sex); });
 }
 
 // A screen that holds the text, its rows joined.

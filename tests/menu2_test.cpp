@@ -20,6 +20,7 @@
 namespace km {
 namespace {
 
+using scenario::Concat;
 using scenario::Int16Records;
 using scenario::Lines;
 using scenario::RunProgram;
@@ -59,11 +60,6 @@ std::vector<int> Range(int from, int to) {
   std::vector<int> v;
   for (int i = from; i <= to; ++i) v.push_back(i);
   return v;
-}
-
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 std::vector<std::string> Empty(int count) { return std::vector<std::string>(count, ""); }

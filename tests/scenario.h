@@ -256,6 +256,24 @@ inline std::string Lines(const std::vector<std::string>& answers) {
   return text;
 }
 
+// The answers of a followed by those of b.
+inline std::vector<std::string> Concat(std::vector<std::string> a,
+                                       const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Runs f with the work directory as the current directory (for the readers of the files
+// of the current directory).
+template <typename F>
+auto InWork(const WorkDir& work, F f) {
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(work.path());
+  auto result = f();
+  std::filesystem::current_path(old);
+  return result;
+}
+
 // A record file of 16-bit little-endian integers (e.g. a condition-table category of
 // 4-byte records: width 4).
 inline std::string Int16Records(const std::vector<int>& values, int width = 2) {
