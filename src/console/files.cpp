@@ -14,10 +14,8 @@
 #include "console/codec.h"
 
 namespace km {
-namespace {
 
-// The reason of a failed system call, in plain Japanese where a user can act on it.
-std::string Reason(int err) {
+std::string SystemErrorText(int err) {
   switch (err) {
     case ENOENT:
       return "見つかりません";
@@ -39,6 +37,8 @@ std::string Reason(int err) {
       return std::strerror(err);
   }
 }
+
+namespace {
 
 class Fd {
  public:
@@ -70,8 +70,6 @@ FileError::FileError(std::string file, const std::string& problem)
 FileError::FileError(std::string file, const std::string& message, WholeMessage)
     : std::runtime_error(message), file_(std::move(file)) {}
 
-std::string SystemErrorText(int err) { return Reason(err); }
-
 int OpenFile(const std::string& path, int flags, mode_t mode) {
   int fd;
   do {
@@ -102,7 +100,7 @@ bool FileExists(const std::string& path) {
 
 void DeleteFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-    throw FileError(path, "を削除できません（" + Reason(errno) + "）。");
+    throw FileError(path, "を削除できません（" + SystemErrorText(errno) + "）。");
   }
 }
 
@@ -110,7 +108,7 @@ std::string ReadFileBytes(const std::string& path) {
   Fd fd(OpenFile(path, O_RDONLY));
   if (fd.get() < 0) {
     if (errno == ENOENT) throw FileError(path, "が見つかりません。");
-    throw FileError(path, "を読めません（" + Reason(errno) + "）。");
+    throw FileError(path, "を読めません（" + SystemErrorText(errno) + "）。");
   }
   struct stat st;
   if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -123,7 +121,7 @@ std::string ReadFileBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileError(path, "を読めません（" + Reason(errno) + "）。");
+      throw FileError(path, "を読めません（" + SystemErrorText(errno) + "）。");
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -143,7 +141,7 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   const bool existed = ::stat(path.c_str(), &st) == 0;
   auto fail = [&](int err) {
     ::unlink(temp.c_str());
-    throw FileError(path, "に書き込めません（" + Reason(err) + "）。");
+    throw FileError(path, "に書き込めません（" + SystemErrorText(err) + "）。");
   };
 
   Fd fd(OpenFile(temp, O_WRONLY | O_CREAT | O_TRUNC));
@@ -318,7 +316,7 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& utf8
 void AppendTextLine(const std::string& path, std::string_view utf8Line) {
   std::string bytes = EncodeLines({std::string(utf8Line)});
   Fd fd(OpenFile(path, O_RDWR | O_APPEND | O_CREAT));
-  if (fd.get() < 0) throw FileError(path, "に書き足せません（" + Reason(errno) + "）。");
+  if (fd.get() < 0) throw FileError(path, "に書き足せません（" + SystemErrorText(errno) + "）。");
   // A file whose last line lacks its line end would join the two lines: end it first.
   struct stat st;
   if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
@@ -326,7 +324,7 @@ void AppendTextLine(const std::string& path, std::string_view utf8Line) {
     if (::pread(fd.get(), &last, 1, st.st_size - 1) == 1 && last != '\n') bytes.insert(0, "\r\n");
   }
   if (!WriteAllBytes(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
-    throw FileError(path, "に書き足せません（" + Reason(errno) + "）。");
+    throw FileError(path, "に書き足せません（" + SystemErrorText(errno) + "）。");
   }
 }
 
@@ -489,7 +487,7 @@ RecordFile::RecordFile(std::string path, int recordLength)
   if (length_ <= 0)
     throw FileError(path_, "のレコード長 " + std::to_string(length_) + " は使えません。");
   Fd fd(OpenFile(path_, O_RDONLY | O_CREAT));  // a read-only file can still be read
-  if (fd.get() < 0) throw FileError(path_, "を開けません（" + Reason(errno) + "）。");
+  if (fd.get() < 0) throw FileError(path_, "を開けません（" + SystemErrorText(errno) + "）。");
 }
 
 int RecordFile::Count() const {
@@ -502,7 +500,7 @@ std::string RecordFile::Read(int n) const {
   if (n < 1) throw FileError(path_, "のレコード番号 " + std::to_string(n) + " は範囲外です。");
   std::string record(static_cast<std::size_t>(length_), '\0');
   Fd fd(OpenFile(path_, O_RDONLY));
-  if (fd.get() < 0) throw FileError(path_, "を読めません（" + Reason(errno) + "）。");
+  if (fd.get() < 0) throw FileError(path_, "を読めません（" + SystemErrorText(errno) + "）。");
   const off_t offset = static_cast<off_t>(n - 1) * length_;
   std::size_t done = 0;
   while (done < record.size()) {
@@ -511,7 +509,7 @@ std::string RecordFile::Read(int n) const {
     if (got == 0) break;  // beyond the end: the rest stays zero bytes
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FileError(path_, "を読めません（" + Reason(errno) + "）。");
+      throw FileError(path_, "を読めません（" + SystemErrorText(errno) + "）。");
     }
     done += static_cast<std::size_t>(got);
   }
@@ -523,22 +521,22 @@ void RecordFile::Write(int n, std::string_view bytes) {
   std::string record(bytes.substr(0, static_cast<std::size_t>(length_)));
   record.resize(static_cast<std::size_t>(length_), ' ');
   Fd fd(OpenFile(path_, O_RDWR | O_CREAT));
-  if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   struct stat st;
   if (::fstat(fd.get(), &st) != 0)
-    throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+    throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   const off_t offset = static_cast<off_t>(n - 1) * length_;
   // The gap before a record written beyond the end is filled with zero bytes.
   if (st.st_size < offset) {
     const std::string zeros(static_cast<std::size_t>(offset - st.st_size), '\0');
     if (!WriteAllBytes(fd.get(), zeros, st.st_size)) {
-      throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+      throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
     }
   }
   // pwrite hands the record to the system at once (no buffer of ours is left), so a
   // killed program loses nothing written; no fsync per record (see the header).
   if (!WriteAllBytes(fd.get(), record, offset) || !fd.Close()) {
-    throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+    throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   }
 }
 
