@@ -188,6 +188,8 @@ std::size_t NextChar(std::string_view s, std::size_t i, char32_t* cp) {
   return 1;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -206,13 +208,14 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// First code point of a one-character text (U+FFFD for invalid bytes, 0 for "").
 char32_t FirstChar(std::string_view utf8Char) {
   if (utf8Char.empty()) return 0;
   char32_t cp;
   NextChar(utf8Char, 0, &cp);
   return cp;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // CP932 through glibc iconv, one character at a time, with the answers cached per

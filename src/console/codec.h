@@ -13,6 +13,11 @@
 
 namespace km {
 
+// Appends the UTF-8 bytes of the code point.
+void AppendUtf8(std::string& out, char32_t cp);
+// First code point of a one-character text (U+FFFD for invalid bytes, 0 for "").
+char32_t FirstChar(std::string_view utf8Char);
+
 // Converts UTF-8 text to Shift_JIS.  Returns nullopt when a character has no
 // Shift_JIS form (or the input is not valid UTF-8): nothing is ever silently changed.
 std::optional<std::string> Utf8ToSjis(std::string_view utf8);

@@ -14,10 +14,8 @@
 #include "console/codec.h"
 
 namespace km {
-namespace {
 
-// The reason of a failed system call, in plain Japanese where a user can act on it.
-std::string Reason(int err) {
+std::string SystemErrorText(int err) {
   switch (err) {
     case ENOENT:
       return "見つかりません";
@@ -40,30 +38,7 @@ std::string Reason(int err) {
   }
 }
 
-// open(2) that retries on EINTR.
-int Open(const std::string& path, int flags, mode_t mode = 0666) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-// Writes all bytes at the offset (or at the end for offset < 0); false with errno set.
-bool WriteAll(int fd, std::string_view bytes, off_t offset = -1) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                                 : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                            offset + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+namespace {
 
 class Fd {
  public:
@@ -95,7 +70,28 @@ FileError::FileError(std::string file, const std::string& problem)
 FileError::FileError(std::string file, const std::string& message, WholeMessage)
     : std::runtime_error(message), file_(std::move(file)) {}
 
-std::string SystemErrorText(int err) { return Reason(err); }
+int OpenFile(const std::string& path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes, off_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                                 : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                            offset + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 bool FileExists(const std::string& path) {
   struct stat st;
@@ -104,15 +100,15 @@ bool FileExists(const std::string& path) {
 
 void DeleteFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-    throw FileError(path, "を削除できません（" + Reason(errno) + "）。");
+    throw FileError(path, "を削除できません（" + SystemErrorText(errno) + "）。");
   }
 }
 
 std::string ReadFileBytes(const std::string& path) {
-  Fd fd(Open(path, O_RDONLY));
+  Fd fd(OpenFile(path, O_RDONLY));
   if (fd.get() < 0) {
     if (errno == ENOENT) throw FileError(path, "が見つかりません。");
-    throw FileError(path, "を読めません（" + Reason(errno) + "）。");
+    throw FileError(path, "を読めません（" + SystemErrorText(errno) + "）。");
   }
   struct stat st;
   if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -125,7 +121,7 @@ std::string ReadFileBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileError(path, "を読めません（" + Reason(errno) + "）。");
+      throw FileError(path, "を読めません（" + SystemErrorText(errno) + "）。");
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -145,19 +141,19 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   const bool existed = ::stat(path.c_str(), &st) == 0;
   auto fail = [&](int err) {
     ::unlink(temp.c_str());
-    throw FileError(path, "に書き込めません（" + Reason(err) + "）。");
+    throw FileError(path, "に書き込めません（" + SystemErrorText(err) + "）。");
   };
 
-  Fd fd(Open(temp, O_WRONLY | O_CREAT | O_TRUNC));
+  Fd fd(OpenFile(temp, O_WRONLY | O_CREAT | O_TRUNC));
   if (fd.get() < 0) fail(errno);
   if (existed) ::fchmod(fd.get(), st.st_mode & 07777);  // keep the permissions it had
-  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) fail(errno);
+  if (!WriteAllBytes(fd.get(), bytes) || ::fsync(fd.get()) != 0) fail(errno);
   if (!fd.Close()) fail(errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
 
   // The rename itself lasts only once the directory is on disk.  Some file systems
   // refuse fsync on a directory; the file is in place all the same.
-  Fd dirFd(Open(dir, O_RDONLY | O_DIRECTORY));
+  Fd dirFd(OpenFile(dir, O_RDONLY | O_DIRECTORY));
   if (dirFd.get() >= 0) ::fsync(dirFd.get());
 }
 
@@ -249,11 +245,16 @@ bool SameValue(const QuotedLine::Item& item, const std::string& storedText) {
   return error == std::errc() && end == text.data() + text.size() && value == item.value;
 }
 
-// One item written afresh.
-std::string EncodeItem(const QuotedLine::Item& item) {
-  std::string bytes = EncodeLines({item.number ? item.text : "\"" + item.text + "\""});
+// One line in Shift_JIS, without its line end.
+std::string EncodeLine(const std::string& utf8) {
+  std::string bytes = EncodeLines({utf8});
   bytes.resize(bytes.size() - 2);  // the line end
   return bytes;
+}
+
+// One item written afresh.
+std::string EncodeItem(const QuotedLine::Item& item) {
+  return EncodeLine(item.number ? item.text : "\"" + item.text + "\"");
 }
 
 }  // namespace
@@ -271,9 +272,7 @@ std::string EncodeLineKeeping(const QuotedLine& line, std::string_view storedLin
     }
   }
   if (storedItems.size() != items.size() || items.empty()) {
-    std::string bytes = EncodeLines({line.str()});
-    bytes.resize(bytes.size() - 2);
-    return bytes;
+    return EncodeLine(line.str());
   }
   std::string out = stored.bytes.substr(0, stored.starts[0]);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -316,16 +315,16 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& utf8
 
 void AppendTextLine(const std::string& path, std::string_view utf8Line) {
   std::string bytes = EncodeLines({std::string(utf8Line)});
-  Fd fd(Open(path, O_RDWR | O_APPEND | O_CREAT));
-  if (fd.get() < 0) throw FileError(path, "に書き足せません（" + Reason(errno) + "）。");
+  Fd fd(OpenFile(path, O_RDWR | O_APPEND | O_CREAT));
+  if (fd.get() < 0) throw FileError(path, "に書き足せません（" + SystemErrorText(errno) + "）。");
   // A file whose last line lacks its line end would join the two lines: end it first.
   struct stat st;
   if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
     char last = '\n';
     if (::pread(fd.get(), &last, 1, st.st_size - 1) == 1 && last != '\n') bytes.insert(0, "\r\n");
   }
-  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
-    throw FileError(path, "に書き足せません（" + Reason(errno) + "）。");
+  if (!WriteAllBytes(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+    throw FileError(path, "に書き足せません（" + SystemErrorText(errno) + "）。");
   }
 }
 
@@ -487,8 +486,8 @@ RecordFile::RecordFile(std::string path, int recordLength)
     : path_(std::move(path)), length_(recordLength) {
   if (length_ <= 0)
     throw FileError(path_, "のレコード長 " + std::to_string(length_) + " は使えません。");
-  Fd fd(Open(path_, O_RDONLY | O_CREAT));  // a read-only file can still be read
-  if (fd.get() < 0) throw FileError(path_, "を開けません（" + Reason(errno) + "）。");
+  Fd fd(OpenFile(path_, O_RDONLY | O_CREAT));  // a read-only file can still be read
+  if (fd.get() < 0) throw FileError(path_, "を開けません（" + SystemErrorText(errno) + "）。");
 }
 
 int RecordFile::Count() const {
@@ -500,8 +499,8 @@ int RecordFile::Count() const {
 std::string RecordFile::Read(int n) const {
   if (n < 1) throw FileError(path_, "のレコード番号 " + std::to_string(n) + " は範囲外です。");
   std::string record(static_cast<std::size_t>(length_), '\0');
-  Fd fd(Open(path_, O_RDONLY));
-  if (fd.get() < 0) throw FileError(path_, "を読めません（" + Reason(errno) + "）。");
+  Fd fd(OpenFile(path_, O_RDONLY));
+  if (fd.get() < 0) throw FileError(path_, "を読めません（" + SystemErrorText(errno) + "）。");
   const off_t offset = static_cast<off_t>(n - 1) * length_;
   std::size_t done = 0;
   while (done < record.size()) {
@@ -510,7 +509,7 @@ std::string RecordFile::Read(int n) const {
     if (got == 0) break;  // beyond the end: the rest stays zero bytes
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FileError(path_, "を読めません（" + Reason(errno) + "）。");
+      throw FileError(path_, "を読めません（" + SystemErrorText(errno) + "）。");
     }
     done += static_cast<std::size_t>(got);
   }
@@ -521,23 +520,23 @@ void RecordFile::Write(int n, std::string_view bytes) {
   if (n < 1) throw FileError(path_, "のレコード番号 " + std::to_string(n) + " は範囲外です。");
   std::string record(bytes.substr(0, static_cast<std::size_t>(length_)));
   record.resize(static_cast<std::size_t>(length_), ' ');
-  Fd fd(Open(path_, O_RDWR | O_CREAT));
-  if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  Fd fd(OpenFile(path_, O_RDWR | O_CREAT));
+  if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   struct stat st;
   if (::fstat(fd.get(), &st) != 0)
-    throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+    throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   const off_t offset = static_cast<off_t>(n - 1) * length_;
   // The gap before a record written beyond the end is filled with zero bytes.
   if (st.st_size < offset) {
     const std::string zeros(static_cast<std::size_t>(offset - st.st_size), '\0');
-    if (!WriteAll(fd.get(), zeros, st.st_size)) {
-      throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+    if (!WriteAllBytes(fd.get(), zeros, st.st_size)) {
+      throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
     }
   }
   // pwrite hands the record to the system at once (no buffer of ours is left), so a
   // killed program loses nothing written; no fsync per record (see the header).
-  if (!WriteAll(fd.get(), record, offset) || !fd.Close()) {
-    throw FileError(path_, "に書き込めません（" + Reason(errno) + "）。");
+  if (!WriteAllBytes(fd.get(), record, offset) || !fd.Close()) {
+    throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   }
 }
 

@@ -3,6 +3,8 @@
 // the current (work) directory; contents are Shift_JIS with CR LF line ends.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,11 @@ class FileError : public std::runtime_error {
 
 // The reason of a failed system call (errno), in plain Japanese where a user can act on it.
 std::string SystemErrorText(int err);
+
+// open(2) with O_CLOEXEC that retries on EINTR; -1 with errno set.
+int OpenFile(const std::string& path, int flags, mode_t mode = 0666);
+// Writes all bytes at the offset (or at the end for offset < 0); false with errno set.
+bool WriteAllBytes(int fd, std::string_view bytes, off_t offset = -1);
 
 // A text that Shift_JIS (or the quoted form) cannot carry reached a file writer.
 // Questions refuse such texts before they get here; this guards the rest.

@@ -1,7 +1,6 @@
 #include "console/kana.h"
 
 #include <array>
-#include <cstdint>
 
 #include "console/codec.h"
 
@@ -18,15 +17,7 @@ constexpr std::array<const char*, 0x30F3 - 0x30A1 + 1> kKatakana = {
     "ﾍﾞ", "ﾍﾟ", "ﾎ", "ﾎﾞ", "ﾎﾟ", "ﾏ",  "ﾐ",  "ﾑ",  "ﾒ",  "ﾓ",  "ｬ",  "ﾔ",  "ｭ",  "ﾕ",
     "ｮ",  "ﾖ",  "ﾗ", "ﾘ",  "ﾙ",  "ﾚ",  "ﾛ",  "",   "ﾜ",  "",   "",   "ｦ",  "ﾝ"};
 
-std::uint32_t CodePoint(const std::string& ch) {
-  const auto* s = reinterpret_cast<const unsigned char*>(ch.data());
-  if (ch.size() == 1) return s[0];
-  if (ch.size() == 2) return (s[0] & 0x1Fu) << 6 | (s[1] & 0x3Fu);
-  if (ch.size() == 3) return (s[0] & 0x0Fu) << 12 | (s[1] & 0x3Fu) << 6 | (s[2] & 0x3Fu);
-  return 0;
-}
-
-bool IsHalfWidthKana(std::uint32_t cp) { return cp >= 0xFF66 && cp <= 0xFF9F; }
+bool IsHalfWidthKana(char32_t cp) { return cp >= 0xFF66 && cp <= 0xFF9F; }
 
 }  // namespace
 
@@ -34,7 +25,7 @@ std::optional<std::string> ToHalfWidthKatakana(std::string_view utf8) {
   if (utf8.empty() || !IsValidUtf8(utf8)) return std::nullopt;
   std::string out;
   for (const std::string& ch : Characters(utf8)) {
-    std::uint32_t cp = CodePoint(ch);
+    char32_t cp = FirstChar(ch);
     if (cp >= 0x3041 && cp <= 0x3093) cp += 0x60;  // hiragana to katakana
     if (cp == 0x3094) cp = 0x30F4;                 // ゔ
     if (IsHalfWidthKana(cp)) {
@@ -55,7 +46,7 @@ std::optional<std::string> ToHalfWidthKatakana(std::string_view utf8) {
 std::string KanaWithoutHalfWidthForm(std::string_view utf8) {
   if (!IsValidUtf8(utf8)) return "";
   for (const std::string& ch : Characters(utf8)) {
-    const std::uint32_t cp = CodePoint(ch);
+    const char32_t cp = FirstChar(ch);
     const bool kana = (cp >= 0x3041 && cp <= 0x3096) || (cp >= 0x30A1 && cp <= 0x30FA);
     if (kana && !ToHalfWidthKatakana(ch)) return ch;
   }
@@ -83,10 +74,7 @@ std::string ToFullWidthKatakana(std::string_view halfWidth) {
       }
       for (std::size_t k = 0; k < kKatakana.size() && !found; ++k) {
         if (spelled == kKatakana[k]) {
-          const std::uint32_t cp = 0x30A1 + static_cast<std::uint32_t>(k);
-          out += static_cast<char>(0xE0 | (cp >> 12));
-          out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-          out += static_cast<char>(0x80 | (cp & 0x3F));
+          AppendUtf8(out, 0x30A1 + static_cast<char32_t>(k));
           found = true;
           break;
         }

@@ -14,29 +14,6 @@ namespace {
 
 constexpr char kStopped[] = "印刷を中止して終了します。";
 
-// open(2) with O_CLOEXEC that retries on EINTR.
-int Open(const char* path, int flags, mode_t mode = 0666) {
-  int fd;
-  do {
-    fd = ::open(path, flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-// Writes all bytes; false with errno set.  EPIPE comes back as an error (SIGPIPE ignored).
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // What the command said (its standard output and error), on one line, for the report.
 std::string CommandSaid(int fd) {
   std::string said;
@@ -81,8 +58,8 @@ void Printer::Append(std::string_view utf8) {
                                     kStopped);
   }
   const std::string path = command_ ? std::string(kJobFile) : target_;
-  const int fd = Open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
-  bool ok = fd >= 0 && WriteAll(fd, utf8);
+  const int fd = OpenFile(path, O_WRONLY | O_CREAT | O_APPEND);
+  bool ok = fd >= 0 && WriteAllBytes(fd, utf8);
   const int err = errno;
   if (fd >= 0 && ::close(fd) != 0 && ok) ok = false;
   if (ok) return;
@@ -138,7 +115,7 @@ void Printer::End() {
   }, old{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &old);
-  WriteAll(pipeFds[1], bytes);
+  WriteAllBytes(pipeFds[1], bytes);  // EPIPE comes back as an error (SIGPIPE ignored)
   ::close(pipeFds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
   int status = 0;

@@ -30,8 +30,7 @@ std::string Upper(std::string_view name) {
   return upper;
 }
 
-}  // namespace
-
+// True when the name, its extension left out, names one of the suite's own files.
 bool IsSuiteFileName(std::string_view name) {
   static const char* const kNames[] = {
       "SUB",  "JSUB", "辞書", "JOUKEN1", "JOUKEN2",  "JOUKEN3",  "DANJO",    "SIJI",  "LA",
@@ -50,6 +49,8 @@ bool IsSuiteFileName(std::string_view name) {
   return upper.size() == 3 && upper[0] >= 'A' && upper[0] <= 'D' && upper[1] >= 'A' &&
          upper[1] <= 'D' && upper[2] >= '0' && upper[2] <= '9';
 }
+
+}  // namespace
 
 std::optional<std::string> DictionaryFileProblem(std::string_view name) {
   const std::string file = DictionaryFileFor(name);

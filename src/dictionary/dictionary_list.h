@@ -14,15 +14,12 @@ inline constexpr char kScratchListFile[] = "JSUB.DAT";
 
 // Why the name cannot name a dictionary file, or nullopt when it can.  Refused: an empty
 // name, a path separator, "..", a control character, a double quote (the quoted form
-// cannot carry it), a character Shift_JIS cannot carry, and the name of a file the suite
-// itself reads or writes (see IsSuiteFileName).
+// cannot carry it), a character Shift_JIS cannot carry, and a name that with ".DAT" (or
+// with another extension) is one of the suite's own files: the settings, instruction,
+// candidate, scratch, statistics, examined-combination and condition-table files, the
+// printer file, the names file and the record of the last opening (ASCII letters compare
+// without case).
 std::optional<std::string> DictionaryNameProblem(std::string_view name);
-
-// True when name + ".DAT" (or the name with another extension) is one of the suite's own
-// files: the settings, instruction, candidate, scratch, statistics, examined-combination
-// and condition-table files, the printer file, the names file and the record of the last
-// opening.  ASCII letters compare without case.
-bool IsSuiteFileName(std::string_view name);
 
 // Why the dictionary file of the name (name + ".DAT") cannot serve as a dictionary, or
 // nullopt when it can: it must exist and read whole as a dictionary file, its first eight

@@ -322,7 +322,6 @@ EntryAnswer EntryEditor::Show() {
     rowBelowEntry_ = console_.screen().RowBelowText();
     PrintNoteLine();
     rowBelowNote_ = console_.screen().RowBelowText();
-    noteRows_ = std::max(rowBelowNote_ - rowBelowEntry_, 1);
 
     bool firstTime = true;
     for (;;) {
@@ -370,7 +369,7 @@ void EntryEditor::AskQuestion(bool firstTime) {
   // its question needs, and the empty line in it is left out.
   bool tight = false;
   if (flags_.reviewMode) {
-    if (noteRows_ > 2) {
+    if (NoteRows() > 2) {
       if (firstTime) {
         console_.SetColour(p.Question());
         console_.PrintLine(
@@ -389,7 +388,7 @@ void EntryEditor::AskQuestion(bool firstTime) {
     }
   } else {
     // A note of many lines still leaves the question a few rows.
-    console_.SetTextWindow(std::min(std::max(noteRows_ + 11, rowBelowNote_), 20), 25);
+    console_.SetTextWindow(std::min(std::max(NoteRows() + 11, rowBelowNote_), 20), 25);
     console_.ClearWindow();
   }
   // The question.
@@ -433,7 +432,7 @@ bool EntryEditor::Correct(int field) {
     return true;
   }
   if (field == 7) {
-    CorrectNote(noteRows_);
+    CorrectNote(NoteRows());
     return true;
   }
   return AskStrokeCounts(flags_.askAllKinds, StrokeEntryMode::kCorrection);

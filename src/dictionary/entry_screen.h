@@ -111,6 +111,8 @@ class EntryEditor {
 
  private:
   int ShowAndAsk();
+  // The rows the note took on screen, at least 1.
+  int NoteRows() const { return std::max(rowBelowNote_ - rowBelowEntry_, 1); }
   void PrintNoteLine();
   void AskQuestion(bool firstTime);
   bool Correct(int field);
@@ -131,11 +133,9 @@ class EntryEditor {
   std::array<int, 4> lastCounted_{};  // per kind, the value last counted for this entry
   bool correctionOfInput_ = false;    // afterInput was on when the correction began
   // Rows of the entry on screen: the first row below its line of stroke counts and
-  // readings, and below its note (wrapped rows counted as they stand), and the rows the
-  // note took.
+  // readings, and below its note (wrapped rows counted as they stand).
   int rowBelowEntry_ = 1;
   int rowBelowNote_ = 1;
-  int noteRows_ = 1;
   int reviewTop_ = 8;
   int reviewPosition_ = 0;
   int reviewKept_ = 0;

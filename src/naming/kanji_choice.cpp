@@ -21,18 +21,6 @@ namespace {
 
 const char* const kOrdinal[] = {"１", "２", "３"};
 
-// The text without the blanks (half-width and full-width spaces) around it.
-std::string WithoutBlanks(const std::string& text) {
-  std::vector<std::string> chars = Characters(text);
-  auto blank = [](const std::string& ch) { return ch == " " || ch == "　"; };
-  std::size_t begin = 0, end = chars.size();
-  while (begin < end && blank(chars[begin])) ++begin;
-  while (end > begin && blank(chars[end - 1])) --end;
-  std::string kept;
-  for (std::size_t i = begin; i < end; ++i) kept += chars[i];
-  return kept;
-}
-
 int CandidateCount(const KanjiWork& k, int p) { return k.endSlot[p] - kFirstSlot[p] + 1; }
 
 // Step 1: for every position with the stroke count of the combination examined before,
@@ -439,6 +427,17 @@ std::array<int, 3> CurrentStrokes(const NamingWork& work) {
 }
 
 }  // namespace
+
+std::string WithoutBlanks(const std::string& text) {
+  std::vector<std::string> chars = Characters(text);
+  auto blank = [](const std::string& ch) { return ch == " " || ch == "　"; };
+  std::size_t begin = 0, end = chars.size();
+  while (begin < end && blank(chars[begin])) ++begin;
+  while (end > begin && blank(chars[end - 1])) --end;
+  std::string kept;
+  for (std::size_t i = begin; i < end; ++i) kept += chars[i];
+  return kept;
+}
 
 void ShowKanjiEntry(Console& console, const Settings& settings, const KanjiEntry& e) {
   const Palette p{settings.display.colourMode};

@@ -2,6 +2,8 @@
 // and their registration in the candidate table.
 #pragma once
 
+#include <string>
+
 #include "console/console.h"
 #include "dictionary/dictionary.h"
 #include "settings/settings.h"
@@ -9,6 +11,10 @@
 namespace km {
 
 struct Km2Session;
+
+// The text without the blanks (half-width and full-width spaces) around it, as a
+// typed answer is read where it may be a kanji or a reading.
+std::string WithoutBlanks(const std::string& text);
 
 // One dictionary entry in full, as the kanji choice presents it: the heading line, the
 // kanji with its stroke count under the kind in use and its six readings, and the note

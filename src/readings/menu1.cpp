@@ -27,28 +27,14 @@ constexpr char kEndPrompt[] =
 // Rows of the list on one page before the choice is asked.
 constexpr int kPageRows = 17;
 
-// The text padded with blanks to the columns given (a full-width character takes two).
-std::string PadRight(const std::string& text, int columns) {
+// The blanks that pad the text to the columns given (a full-width character takes two).
+std::string Padding(const std::string& text, int columns) {
   int width = 0;
   for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return text + std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
+  return std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
 }
-std::string PadLeft(const std::string& text, int columns) {
-  int width = 0;
-  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ') + text;
-}
-
-std::string Trim(const std::string& text) {
-  std::vector<std::string> chars = Characters(text);
-  auto blank = [](const std::string& ch) { return ch == " " || ch == "　" || ch == "\t"; };
-  while (!chars.empty() && blank(chars.back())) chars.pop_back();
-  std::size_t first = 0;
-  while (first < chars.size() && blank(chars[first])) ++first;
-  std::string out;
-  for (std::size_t i = first; i < chars.size(); ++i) out += chars[i];
-  return out;
-}
+std::string PadRight(const std::string& text, int columns) { return text + Padding(text, columns); }
+std::string PadLeft(const std::string& text, int columns) { return Padding(text, columns) + text; }
 
 // Whom a real given name is used for, as the list tags it.
 std::string SexTag(NameSex sex) {
@@ -171,7 +157,7 @@ class Menu1 {
       console_.PrintLine("考えている名前の漢字（１字から３字）を入れると、その名前を判断します。");
       console_.SetColour(p_.Intro());
       const std::string text =
-          Trim(console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。"));
+          WithoutBlanks(console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。"));
       console_.SetColour(p_.Normal());
       FirstAnswer answer;
       if (text.empty() || text == "900" || text == "９００") return answer;

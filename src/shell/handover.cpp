@@ -16,7 +16,7 @@ void WriteInstruction(int instruction) {
 
 std::vector<std::string> HandOverArgs(const HandOverValues& values) {
   return {values.familyName[0] + values.familyName[1] + values.familyName[2],
-          std::to_string(values.familyLength), values.sex == 1 ? "1" : "2"};
+          std::to_string(values.familyLength), std::to_string(values.sex)};
 }
 
 std::vector<std::string> HandOverArgs(const Settings& settings) {
