@@ -66,7 +66,9 @@ put('candidate_table_fuzz', 'empty', b'')
 
 # The names file's layout with a few of its kanji and readings.
 names = read('NAMAE.DAT').split(b'\r\n')
+head = names[0].split(b',')
+kanji_count = int(head[2]) if len(head) == 4 else int(head[1])
 kanji_lines = names[1:9]
-reading_lines = [l for l in names[2902:] if l][:10]
-put('names_file_fuzz', 'delivered', b'"NAMAE",%d,%d\r\n' % (len(kanji_lines), len(reading_lines)) +
+reading_lines = [l for l in names[1 + kanji_count:] if l][:10]
+put('names_file_fuzz', 'delivered', b'"NAMAE",2,%d,%d\r\n' % (len(kanji_lines), len(reading_lines)) +
     b''.join(l + b'\r\n' for l in kanji_lines + reading_lines))
