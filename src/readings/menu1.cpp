@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "candidates/registration.h"
 #include "candidates/statistics.h"
 #include "console/codec.h"
 #include "console/helpers.h"
 #include "console/kana.h"
+#include "console/text.h"
+#include "dictionary/entry_display.h"
 #include "evaluation/condition_table.h"
-#include "naming/kanji_choice.h"
-#include "naming/kanji_work.h"
-#include "naming/registration.h"
 #include "readings/kanji_catalogue.h"
 #include "readings/names_file.h"
 #include "readings/writings.h"
