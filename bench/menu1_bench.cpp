@@ -192,7 +192,7 @@ void BM_LoadTheDictionaries(benchmark::State& state) {
 
 // The named readings: ユリナ, ハルト, readings with many kanji per part, and readings
 // typed that no name has, of many writings.
-const char* const kReadings[] = {"ﾕﾘﾅ",     "ﾊﾙﾄ",     "ﾐﾂﾞﾉ",  "ｶｽﾞｷ",     "ﾐｻｷ",
+const char* const kReadings[] = {"ﾕﾘﾅ",    "ﾊﾙﾄ",     "ﾐﾂﾞﾉ",  "ｶｽﾞｷ",   "ﾐｻｷ",
                                  "ｼｮｳﾀﾛｳ", "ﾄｳｼﾞｮｳｺ", "ﾖｼｺｳｼ", "ﾖｼﾖｼﾖｼ", "ﾕｳﾕｳﾕｳ"};
 
 int Register() {

@@ -50,11 +50,11 @@ TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu
   const WorkDir work("menu1");
   work.Write("DANJO.DAT", "2\r\n");  // KM2 takes the sex from it after the hand-over
   const RunResult run = RunMenu1(work, 2,
-                                 {"abc", "ゑみ",         // refused,
-                                  "ゆか",                // then the reading
-                                  "1", "1", "",          // 由花 in detail, registered
-                                  "1", "1",              // again: refused as a duplicate
-                                  "700", "5", "1", "",   // the others; 優花 registered
+                                 {"abc", "ゑみ",        // refused,
+                                  "ゆか",               // then the reading
+                                  "1", "1", "",         // 由花 in detail, registered
+                                  "1", "1",             // again: refused as a duplicate
+                                  "700", "5", "1", "",  // the others; 優花 registered
                                   "900"});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(Shown(run, "読みはひらがなかカタカナで、名前は１字から３字の漢字で入れて下さい。"));
@@ -133,11 +133,11 @@ TEST(Menu1Test, ABoysListPutsTheGirlsNamesAfterHisAndTakesAnyKanaOfTheReading) {
   const WorkDir work("menu1");
   const RunResult run =
       RunMenu1(work, 1,
-               {"ユカ", "700", "",             // the list and its others; another reading
-                "ぬ",                          // nothing for it
-                "々花", "𠮷花", "ﾞ",           // refused: 々 first, no Shift_JIS form, a mark alone
+               {"ユカ", "700", "",    // the list and its others; another reading
+                "ぬ",                 // nothing for it
+                "々花", "𠮷花", "ﾞ",  // refused: 々 first, no Shift_JIS form, a mark alone
                 "ﾅﾅ", "700", "1", "1", "", "",  // 菜々, a girl's name, registered
-                ""});                          // empty: back to the main menu
+                ""});                           // empty: back to the main menu
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const scenario::ScreenShot* list = run.Find(kListQuestion);
   ASSERT_NE(list, nullptr);
@@ -178,8 +178,7 @@ TEST(Menu1Test, TheLastPageShowsEveryRowAndTheClosingLinesGetTheirOwnScreen) {
   const WorkDir work("menu1");
   // ﾐﾐｶ for a girl: 100 writings, none with four good sums; after 700 they fill five pages
   // of 17 and a last page of 15, below which the closing lines do not fit.
-  const RunResult run =
-      RunMenu1(work, 2, {"みみか", "700", "", "", "", "", "", "", "", ""});
+  const RunResult run = RunMenu1(work, 2, {"みみか", "700", "", "", "", "", "", "", "", ""});
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const std::size_t last = run.IndexOf("( 100) ");
   ASSERT_LT(last + 1, run.screens.size());

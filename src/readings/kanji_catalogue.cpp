@@ -115,13 +115,13 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
       // The names file knows best; a kanji it does not list may still carry its status
       // in the dictionary's note field.
       const NameStatus status = SplitNoteField(entry.noteField).status;
-      const NameUse use = facts && facts->legal          ? NameUse::kAllowed
+      const NameUse use = facts && facts->legal         ? NameUse::kAllowed
                           : status != NameStatus::kNone ? NameUse::kAllowed
                           : facts                       ? NameUse::kNotAllowed
                           : c.fromNames_                ? NameUse::kNotAllowed
                                                         : NameUse::kUnknown;
-      c.kanji_.push_back({entry, dictionaries[d].first, d == 0, strokes,
-                          facts ? facts->use : 0, use, facts});
+      c.kanji_.push_back(
+          {entry, dictionaries[d].first, d == 0, strokes, facts ? facts->use : 0, use, facts});
       if (d != 0) continue;
       if (c.fromNames_) {
         if (!facts || !facts->legal || facts->avoided) continue;

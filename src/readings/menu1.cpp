@@ -52,7 +52,8 @@ std::string SexTag(NameSex sex) {
 std::string KindTag(const Writing& w) {
   if (!w.real) return "字の組合せ";
   if (w.otherSex) return w.sex == NameSex::kBoy ? "男の子の名前" : "女の子の名前";
-  if (w.today) return "今の名前" + std::string(w.sex == NameSex::kEither ? "" : " ") + SexTag(w.sex);
+  if (w.today)
+    return "今の名前" + std::string(w.sex == NameSex::kEither ? "" : " ") + SexTag(w.sex);
   return "名前例 " + SexTag(w.sex);
 }
 
@@ -221,8 +222,8 @@ class Menu1 {
       console_.SetColour(p_.Normal());
       console_.PrintLine("考えている名前の漢字（１字から３字）を入れると、その名前を判断します。");
       console_.SetColour(p_.Intro());
-      const std::string text = AsShown(
-          WithoutBlanks(console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。")));
+      const std::string text = AsShown(WithoutBlanks(
+          console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。")));
       console_.SetColour(p_.Normal());
       FirstAnswer answer;
       if (text.empty() || text == "900" || text == "９００") return answer;
@@ -317,9 +318,9 @@ class Menu1 {
         list_ = Gather(readingKana_, othersShown_ + kMaxWritingRows);
       }
       const auto first = list_.others.begin() + othersShown_;
-      const auto last = list_.others.begin() + std::min<std::ptrdiff_t>(
-                                                   othersShown_ + kMaxWritingRows,
-                                                   list_.others.size());
+      const auto last =
+          list_.others.begin() +
+          std::min<std::ptrdiff_t>(othersShown_ + kMaxWritingRows, list_.others.size());
       rows_.insert(rows_.end(), first, last);
       othersShown_ += static_cast<int>(last - first);
       return from;
@@ -403,8 +404,8 @@ class Menu1 {
 
   // "　名前の例 3 通り、字の組合せ 12 通り"
   static std::string Parts(int real, int all) {
-    return "　名前の例 " + std::to_string(real) + " 通り、字の組合せ " + std::to_string(all - real) +
-           " 通り";
+    return "　名前の例 " + std::to_string(real) + " 通り、字の組合せ " +
+           std::to_string(all - real) + " 通り";
   }
 
   // The lines that close the list: how many writings there are, of which kind, and what
@@ -423,8 +424,8 @@ class Menu1 {
       }
     }
     if (list_.otherCount > 0) {
-      lines.push_back("このほかに、◎か○でない和のある書き方が " +
-                      std::to_string(list_.otherCount) + " 通りあります。");
+      lines.push_back("このほかに、◎か○でない和のある書き方が " + std::to_string(list_.otherCount) +
+                      " 通りあります。");
       lines.push_back(Parts(list_.otherReal, list_.otherCount));
       if (othersShown_ > 0) {
         lines.push_back("そのうち " + std::to_string(othersShown_) +
@@ -443,8 +444,7 @@ class Menu1 {
     console_.SetColour(p_.Normal());
     for (const std::string& line : ClosingLines()) console_.PrintLine(line);
     const std::string more =
-        goodShown_ < list_.goodCount
-            ? "続きの◎か○の書き方を見るなら700を打ってリターン、"
+        goodShown_ < list_.goodCount ? "続きの◎か○の書き方を見るなら700を打ってリターン、"
         : othersShown_ < list_.otherCount
             ? (othersShown_ == 0 ? "◎か○でない和のある書き方も見るなら700を打ってリターン、"
                                  : "◎か○でない和のある書き方の続きを見るなら700を打ってリターン、")

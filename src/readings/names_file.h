@@ -63,11 +63,11 @@ struct ReadingUse {
 };
 
 struct KanjiFacts {
-  int use = 0;    // distinct given names that hold the kanji
-  int boys = 0;   // of them boys'
-  int girls = 0;  // of them girls'
-  bool legal = false;    // a given name may hold it
-  bool avoided = false;  // on the list of kanji to avoid
+  int use = 0;                       // distinct given names that hold the kanji
+  int boys = 0;                      // of them boys'
+  int girls = 0;                     // of them girls'
+  bool legal = false;                // a given name may hold it
+  bool avoided = false;              // on the list of kanji to avoid
   std::vector<ReadingUse> readings;  // most used first
 };
 
@@ -106,7 +106,7 @@ class NamesFile {
 
  private:
   struct Line {
-    uint32_t begin = 0;   // the bytes of the line after its reading item
+    uint32_t begin = 0;  // the bytes of the line after its reading item
     uint32_t end = 0;
     uint32_t number = 0;  // the line of the file, from 1
   };

@@ -81,7 +81,7 @@ TEST(NamesFileTest, AMalformedFileIsAFileErrorNamingTheFileAndTheLine) {
   const std::vector<Case> cases = {
       {{}, "空です"},
       {{"\"NAME\",2,0,0"}, "1 行目"},
-      {{"\"NAMAE\",3,0,0"}, "1 行目"},       // a layout this reader does not know
+      {{"\"NAMAE\",3,0,0"}, "1 行目"},  // a layout this reader does not know
       {{"\"NAMAE\",2,0,0,0"}, "1 行目"},
       {{"\"NAMAE\",2,1,0"}, "漢字の行が足りません"},
       {{"\"NAMAE\",2,0,1"}, "読みの行が足りません"},

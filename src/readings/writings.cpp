@@ -106,7 +106,8 @@ constexpr int kMostFigure = 0xFFFFF;
 // tier, the more natural first, the pattern, then the order in which they were found.
 uint64_t OrderKey(int pattern, uint64_t tier, int figure, uint64_t found) {
   const uint64_t other = pattern == 0 ? 1 : 0;
-  const uint64_t unnatural = static_cast<uint64_t>(kMostFigure - std::clamp(figure, 0, kMostFigure));
+  const uint64_t unnatural =
+      static_cast<uint64_t>(kMostFigure - std::clamp(figure, 0, kMostFigure));
   return other << 63 | tier << 60 | unnatural << 40 | static_cast<uint64_t>(pattern & 31) << 35 |
          (found & 0x7FFFFFFFF);
 }
@@ -146,9 +147,7 @@ class FirstRows {
   // Writings counted without being offered: they cannot be among the first rows.
   void Count(int n) { count_ += n; }
   // True when a writing of this key would not be kept.
-  bool Refuses(uint64_t key) const {
-    return heap_.size() >= rows_ && key >= heap_.top().key;
-  }
+  bool Refuses(uint64_t key) const { return heap_.size() >= rows_ && key >= heap_.top().key; }
 
  private:
   std::size_t rows_;
@@ -197,8 +196,8 @@ class Gathering {
       if (ids[0] >= 0) realFirst_.insert(ids[0]);
       if (n == 3) realStarts_.insert(Pack(3, ids[0], ids[1], 0));
       const bool own = name.sex == NameSex::kEither || static_cast<int>(name.sex) == query_.sex;
-      const uint64_t tier = own ? (name.today ? kOwnToday : kOwn)
-                                : (name.today ? kOtherToday : kOther);
+      const uint64_t tier =
+          own ? (name.today ? kOwnToday : kOwn) : (name.today ? kOtherToday : kOther);
       const int pattern = rater_.Pattern(n, strokes[0], strokes[1], strokes[2]);
       const int figure = RealFigure(units, ids, n);
       const Found f{OrderKey(pattern, tier, figure, found_++), packed, name.sex, figure};
@@ -375,8 +374,7 @@ class Gathering {
           if (earlier2.empty()) {
             int figure = figure12;
             for (std::size_t e : later2) {
-              figure =
-                  std::max(figure, std::min(splits[e].Figure(0, k1), splits[e].Figure(1, k2)));
+              figure = std::max(figure, std::min(splits[e].Figure(0, k1), splits[e].Figure(1, k2)));
             }
             OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, figure, mayBeReal);
           }

@@ -81,10 +81,10 @@ struct WritingList {
 
 // What the writings are gathered for.
 struct WritingQuery {
-  int sex = 1;                      // of the work: 1 boy, 2 girl
+  int sex = 1;                        // of the work: 1 boy, 2 girl
   std::array<std::string, 3> family;  // the family name's characters: no composed writing
                                       // holds one of them
-  int rows = kMaxWritingRows;       // rows kept of each part of the list
+  int rows = kMaxWritingRows;         // rows kept of each part of the list
 };
 
 // The writings of the reading (half-width katakana): the real given names whose characters

@@ -85,14 +85,14 @@ std::vector<std::string> Texts(const std::vector<Writing>& rows) {
 }
 
 const std::vector<KanjiEntry> kInUse = {
-    Entry("由", 5, {"ﾕ", "ﾖｼ"}),  Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
-    Entry("花", 7, {"ｶ", "ﾊﾅ"}),  Entry("伽", 7, {"ｶﾞ"}),
-    Entry("我", 7, {"ｶﾞ", "ﾜﾚ"}), Entry("夕", 3, {"ｾｷ"}, ">他の名のり：ﾕ ﾕｳﾍﾞ"),
-    Entry("佳", 8, {"ｶ", "ｹｲ"}),  Entry("春", 9, {"ｼｭﾝ", "ﾊﾙ"}),
-    Entry("菜", 11, {"ｻｲ", "ﾅ"}), Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
-    Entry("成", 6, {"ｾｲ", "ﾅﾙ"}), Entry("乃", 2, {"ﾉ"}),
-    Entry("明", 8, {"ｱ", "ｱｷ"}),  Entry("良", 7, {"ｷﾗ", "ﾗ"}),
-    Entry("歩", 8, {"ﾎ", "ｱﾙ"}),  Entry("田", 5, {"ﾀ", "ﾃﾞﾝ"}),
+    Entry("由", 5, {"ﾕ", "ﾖｼ"}),     Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
+    Entry("花", 7, {"ｶ", "ﾊﾅ"}),     Entry("伽", 7, {"ｶﾞ"}),
+    Entry("我", 7, {"ｶﾞ", "ﾜﾚ"}),    Entry("夕", 3, {"ｾｷ"}, ">他の名のり：ﾕ ﾕｳﾍﾞ"),
+    Entry("佳", 8, {"ｶ", "ｹｲ"}),     Entry("春", 9, {"ｼｭﾝ", "ﾊﾙ"}),
+    Entry("菜", 11, {"ｻｲ", "ﾅ"}),    Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
+    Entry("成", 6, {"ｾｲ", "ﾅﾙ"}),    Entry("乃", 2, {"ﾉ"}),
+    Entry("明", 8, {"ｱ", "ｱｷ"}),     Entry("良", 7, {"ｷﾗ", "ﾗ"}),
+    Entry("歩", 8, {"ﾎ", "ｱﾙ"}),     Entry("田", 5, {"ﾀ", "ﾃﾞﾝ"}),
     Entry("綺", 14, {"ｶ", "ｷ"}, ""),  // no status: a given name may not hold it
     Entry("禍", 13, {"ｶ"}),
 };
@@ -140,8 +140,8 @@ class WritingsTest : public ::testing::Test {
         allGoodRater_(allGood_, settings_) {}
 
   KanjiCatalogue Catalogue(int sex) const {
-    return KanjiCatalogue::FromDictionaries({{"テスト辞書", kInUse}, {"副辞書", kOther}}, 1,
-                                            names_, sex);
+    return KanjiCatalogue::FromDictionaries({{"テスト辞書", kInUse}, {"副辞書", kOther}}, 1, names_,
+                                            sex);
   }
   WritingList Gather(const std::string& reading, int sex = 2, bool allGood = false,
                      std::array<std::string, 3> family = {"山", "田", ""}) const {
@@ -251,11 +251,12 @@ TEST(WritingsOrderTest, ThePatternOrdersOnlyWritingsOfEqualNaturalness) {
   const std::vector<KanjiEntry> dictionary = {Entry("安", 5, {"ｱﾝ"}), Entry("衣", 7, {"ｲ"}),
                                               Entry("伊", 6, {"ｲ"}), Entry("以", 6, {"ｲ"})};
   const NamesFile file = NamesFile::FromBytes(
-      "NAMAE.DAT", EncodeLines({"\"NAMAE\",2,4,0", "\"安\",100,0,100,1,0,\"ｱ\",0,100",
-                                "\"衣\",100,0,100,1,0,\"ｲ\",0,100",
-                                "\"伊\",100,0,100,1,0,\"ｲ\",0,100",
-                                "\"以\",40,0,40,1,0,\"ｲ\",0,40"}));
-  const KanjiCatalogue catalogue = KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, 2);
+      "NAMAE.DAT",
+      EncodeLines({"\"NAMAE\",2,4,0", "\"安\",100,0,100,1,0,\"ｱ\",0,100",
+                   "\"衣\",100,0,100,1,0,\"ｲ\",0,100", "\"伊\",100,0,100,1,0,\"ｲ\",0,100",
+                   "\"以\",40,0,40,1,0,\"ｲ\",0,40"}));
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, 2);
   const Settings settings = FixtureSettings();
   const ConditionTable table = FixtureTable();
   const WritingRater rater(table, settings);
@@ -333,7 +334,8 @@ TEST(WritingsLimitTest, KeepsTheRowsAskedForInOrderAndCountsTheRest) {
 
   // Three parts: ｱｱ|ｱｱ|ｲｲ, 27000 writings; the same kanji twice is 々.  Asked for 1000
   // rows, the gathering keeps 1000, in the same order as all of them sorted.
-  const KanjiCatalogue catalogue = KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, 2);
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, 2);
   const ConditionTable table = AllVeryGood();
   const Settings settings = FixtureSettings();
   const WritingRater rater(table, settings);
