@@ -48,7 +48,7 @@ ConditionTable AllVeryGood() {
 }
 
 // 30 kanji read ｱｱ and 30 read ｲｲ by girls' names: ｱｱｲｲ has 900 writings, all good.
-Menu1Sources NineHundredWritings(const Settings& settings) {
+Menu1Sources NineHundredWritings() {
   std::vector<KanjiEntry> dictionary;
   std::vector<std::string> names = {"\"NAMAE\",2,60,0"};
   for (int i = 0; i < 60; ++i) {
@@ -101,7 +101,7 @@ std::vector<int> RowNumbers(const std::string& screen) {
 
 class Menu1UnitTest : public ::testing::Test {
  protected:
-  Menu1UnitTest() : settings_(GirlOfYamada()), sources_(NineHundredWritings(settings_)) {
+  Menu1UnitTest() : settings_(GirlOfYamada()), sources_(NineHundredWritings()) {
     WriteRegisteredNames({});
     WriteTextFile(CandidateFile(2), {});
   }
