@@ -86,7 +86,8 @@ KanjiCatalogue KanjiCatalogue::Load(const Settings& settings, const NamesFile& n
     }
     dictionaries.emplace_back(order[d], std::move(entries));
   }
-  return FromDictionaries(dictionaries, settings.conditions.strokeKind, names, settings.sex);
+  return FromDictionaries(std::move(dictionaries), settings.conditions.strokeKind, names,
+                          settings.sex);
 }
 
 bool IsOneKana(std::string_view reading) {
@@ -95,9 +96,12 @@ bool IsOneKana(std::string_view reading) {
 }
 
 KanjiCatalogue KanjiCatalogue::FromDictionaries(
-    const std::vector<std::pair<std::string, std::vector<KanjiEntry>>>& dictionaries,
-    int strokeKind, const NamesFile& names, int sex) {
+    std::vector<std::pair<std::string, std::vector<KanjiEntry>>> dictionaries, int strokeKind,
+    const NamesFile& names, int sex) {
   KanjiCatalogue c;
+  std::size_t entries = 0;
+  for (const auto& dictionary : dictionaries) entries += dictionary.second.size();
+  c.kanji_.reserve(entries);
   c.sex_ = sex == 2 ? 2 : 1;
   c.fromNames_ = names.KanjiCount() > 0;
   auto add = [&](const std::string& reading, int id, int figure) {
@@ -106,7 +110,7 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
     c.longestReading_ = std::max(c.longestReading_, static_cast<int>(CharCount(reading)));
   };
   for (std::size_t d = 0; d < dictionaries.size(); ++d) {
-    for (const KanjiEntry& entry : dictionaries[d].second) {
+    for (KanjiEntry& entry : dictionaries[d].second) {
       const int strokes = entry.Strokes(strokeKind);
       if (strokes < 1 || strokes > kMaxStrokeCount || entry.kanji.empty()) continue;
       const int id = static_cast<int>(c.kanji_.size());
@@ -120,9 +124,10 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
                           : facts                       ? NameUse::kNotAllowed
                           : c.fromNames_                ? NameUse::kNotAllowed
                                                         : NameUse::kUnknown;
-      c.kanji_.push_back(
-          {entry, dictionaries[d].first, d == 0, strokes, facts ? facts->use : 0, use, facts});
+      c.kanji_.push_back({std::move(entry), dictionaries[d].first, d == 0, strokes,
+                          facts ? facts->use : 0, use, facts});
       if (d != 0) continue;
+      const KanjiEntry& kept = c.kanji_.back().entry;
       if (c.fromNames_) {
         if (!facts || !facts->legal || facts->avoided) continue;
         for (const ReadingUse& r : facts->readings) {
@@ -139,11 +144,11 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
       // Without the names file the place of a reading among the six (the dictionary
       // orders them by their use in names) tells how natural it is; a name reading of
       // the note comes after them.
-      const std::vector<std::string> readings = KanjiReadings(entry);
+      const std::vector<std::string> readings = KanjiReadings(kept);
       for (const std::string& reading : readings) {
         int place = 7;
-        for (std::size_t i = 0; i < entry.readings.size() && place == 7; ++i) {
-          if (KatakanaOnly(entry.readings[i]) == reading) place = static_cast<int>(i) + 1;
+        for (std::size_t i = 0; i < kept.readings.size() && place == 7; ++i) {
+          if (KatakanaOnly(kept.readings[i]) == reading) place = static_cast<int>(i) + 1;
         }
         add(reading, id, 8 - place);
       }

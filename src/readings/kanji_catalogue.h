@@ -69,8 +69,8 @@ class KanjiCatalogue {
                              std::vector<SkippedDictionary>* skipped = nullptr);
   // The same over dictionaries already read (name and entries, the one in use first).
   static KanjiCatalogue FromDictionaries(
-      const std::vector<std::pair<std::string, std::vector<KanjiEntry>>>& dictionaries,
-      int strokeKind, const NamesFile& names, int sex);
+      std::vector<std::pair<std::string, std::vector<KanjiEntry>>> dictionaries, int strokeKind,
+      const NamesFile& names, int sex);
 
   // The id of the kanji, or -1 when no dictionary has it.
   int Find(std::string_view kanji) const;

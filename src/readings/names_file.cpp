@@ -49,6 +49,13 @@ bool IsHalfWidthKatakanaBytes(std::string_view sjis) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// FNV-1a over the bytes: readings are short, and the table needs no more.
+uint32_t Hash(std::string_view bytes) {
+  uint32_t h = 2166136261u;
+  for (char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 // The items of one line of the file, read one after the other.  The file is written by
 // the data generator in one strict form: quoted texts and decimal numbers, separated by
 // commas.  (No byte of a double-byte Shift_JIS character is a comma or a quote.)
@@ -233,8 +240,12 @@ NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
   }
   // Room for the readings the count promises, but never for more lines than the bytes
   // can hold (a reading line takes ten bytes at least): a wrong count must not cost more.
-  file.lines_.reserve(static_cast<std::size_t>(
-      std::min<long long>(readingLines, static_cast<long long>(bytes.size() / 10))));
+  const auto room = static_cast<std::size_t>(
+      std::min<long long>(readingLines, static_cast<long long>(bytes.size() / 10)));
+  file.lines_.reserve(room);
+  std::size_t size = 16;
+  while (size < 2 * room) size *= 2;
+  file.slots_.assign(size, 0);
   for (long long i = 0; i < readingLines; ++i) {
     if (!lines.Next(line)) {
       throw FileError(name, "の " + std::to_string(lines.number()) +
@@ -246,12 +257,31 @@ NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
       items.Fail("読みが半角カタカナではありません: " + SjisToUtf8(reading));
     }
     if (items.Done()) items.Fail("読みの行は読みと、書き方と性別と今の名前の印の組です。");
-    const auto begin = static_cast<uint32_t>(lines.lineStart() + items.position());
-    const auto end = static_cast<uint32_t>(lines.lineStart() + line.size());
-    if (!file.lines_.emplace(reading, Line{begin, end, lines.number()}).second) {
-      items.Fail("同じ読みが２度あります: " + SjisToUtf8(reading));
+    if (file.lines_.size() * 2 >= file.slots_.size()) {
+      // More lines than the room made: the table grows.
+      std::vector<uint32_t> slots(file.slots_.size() * 2, 0);
+      for (std::size_t l = 0; l < file.lines_.size(); ++l) {
+        std::size_t at = Hash(file.KeyOf(file.lines_[l])) & (slots.size() - 1);
+        while (slots[at] != 0) at = (at + 1) & (slots.size() - 1);
+        slots[at] = static_cast<uint32_t>(l + 1);
+      }
+      file.slots_ = std::move(slots);
     }
-    file.order_.push_back(reading);
+    const std::size_t mask = file.slots_.size() - 1;
+    std::size_t at = Hash(reading) & mask;
+    for (; file.slots_[at] != 0; at = (at + 1) & mask) {
+      if (file.KeyOf(file.lines_[file.slots_[at] - 1]) == reading) {
+        items.Fail("同じ読みが２度あります: " + SjisToUtf8(reading));
+      }
+    }
+    Line entry;
+    entry.key = static_cast<uint32_t>(reading.data() - bytes.data());
+    entry.keyLength = static_cast<uint32_t>(reading.size());
+    entry.begin = static_cast<uint32_t>(lines.lineStart() + items.position());
+    entry.end = static_cast<uint32_t>(lines.lineStart() + line.size());
+    entry.number = lines.number();
+    file.lines_.push_back(entry);
+    file.slots_[at] = static_cast<uint32_t>(file.lines_.size());
   }
   if (!lines.OnlyBlankLeft()) {
     lines.Next(line);
@@ -276,13 +306,22 @@ std::vector<RealName> NamesFile::Decode(const Line& line) const {
   return names;
 }
 
+const NamesFile::Line* NamesFile::Find(std::string_view sjisReading) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = Hash(sjisReading) & mask; slots_[at] != 0; at = (at + 1) & mask) {
+    const Line& line = lines_[slots_[at] - 1];
+    if (KeyOf(line) == sjisReading) return &line;
+  }
+  return nullptr;
+}
+
 std::vector<RealName> NamesFile::Writings(std::string_view reading) const {
   if (lines_.empty()) return {};
   const std::optional<std::string> sjis = Utf8ToSjis(reading);
   if (!sjis) return {};
-  const auto it = lines_.find(std::string_view(*sjis));
-  if (it == lines_.end()) return {};
-  return Decode(it->second);
+  const Line* line = Find(*sjis);
+  return line ? Decode(*line) : std::vector<RealName>{};
 }
 
 const KanjiFacts* NamesFile::Kanji(std::string_view kanji) const {
@@ -297,13 +336,13 @@ int NamesFile::UseCount(std::string_view kanji) const {
 
 std::vector<std::string> NamesFile::Readings() const {
   std::vector<std::string> all;
-  all.reserve(order_.size());
-  for (std::string_view reading : order_) all.push_back(SjisToUtf8(reading));
+  all.reserve(lines_.size());
+  for (const Line& line : lines_) all.push_back(SjisToUtf8(KeyOf(line)));
   return all;
 }
 
 void NamesFile::CheckEveryLine() const {
-  for (std::string_view reading : order_) Decode(lines_.at(reading));
+  for (const Line& line : lines_) Decode(line);
 }
 
 }  // namespace km

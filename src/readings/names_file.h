@@ -106,18 +106,26 @@ class NamesFile {
 
  private:
   struct Line {
+    uint32_t key = 0;  // where the reading's bytes begin (inside its quotes)
+    uint32_t keyLength = 0;
     uint32_t begin = 0;  // the bytes of the line after its reading item
     uint32_t end = 0;
     uint32_t number = 0;  // the line of the file, from 1
   };
+  std::string_view KeyOf(const Line& line) const {
+    return std::string_view(*bytes_).substr(line.key, line.keyLength);
+  }
+  // The line of the reading (Shift_JIS bytes), or nullptr.
+  const Line* Find(std::string_view sjisReading) const;
   std::vector<RealName> Decode(const Line& line) const;
 
   std::string name_ = kNamesFile;
-  // The file's bytes; the index keys are views into them, shared by copies of the file.
+  // The file's bytes, shared by copies of the file.
   std::shared_ptr<const std::string> bytes_;
-  // By the Shift_JIS bytes of a reading, its line.
-  std::unordered_map<std::string_view, Line> lines_;
-  std::vector<std::string_view> order_;  // the readings in file order
+  std::vector<Line> lines_;  // the reading lines in file order
+  // An open-addressing table over lines_: by the hash of a reading, the index of its line
+  // plus 1 (0 for an empty slot).  Its size is a power of two, at least twice the lines.
+  std::vector<uint32_t> slots_;
   std::unordered_map<std::string, KanjiFacts> kanji_;
 };
 
