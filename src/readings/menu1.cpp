@@ -29,8 +29,8 @@ constexpr int kPageRows = 17;
 // The rows of the screen the list scrolls in, below its heading.
 constexpr int kListTop = 4;
 constexpr int kListBottom = 25;
-// The lines of the choice after the list: three lines and the answer.
-constexpr int kChoiceLines = 4;
+// The lines of the choice after the list: a refusal, three lines and the answer.
+constexpr int kChoiceLines = 5;
 
 // The blanks that pad the text to the columns given (a full-width character takes two).
 std::string Padding(const std::string& text, int columns) {
@@ -389,16 +389,33 @@ class Menu1 {
 
   // The choice at a page of the list: a number, 0 for the next page, 700 or 900.
   double AskAtPage() {
+    return AskBelowRows(
+        {{p_.Question(), "検討する名前の番号を打ってリターンしてください。"},
+         {p_.Normal(),
+          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。"},
+         {p_.Normal(), "700を打ってリターンすると一覧の残りを省略します。"}});
+  }
+
+  // Asks the question of the lines (colour, text) below what the screen shows, for a
+  // number of a row, 0, 700 or 900.  A number of no row is refused above the question
+  // asked again in the same rows: the rows of the list above never scroll away.
+  double AskBelowRows(const std::vector<std::pair<int, std::string>>& question) {
+    const int top = std::min(console_.screen().RowBelowText(), kListBottom);
+    bool refused = false;
     for (;;) {
-      console_.SetColour(p_.Question());
-      console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
-      console_.SetColour(p_.Normal());
-      console_.PrintLine(
-          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。");
-      console_.PrintLine("700を打ってリターンすると一覧の残りを省略します。");
+      console_.SetTextWindow(top, kListBottom);
+      console_.ClearWindow();
+      if (refused) RefuseNumber();
+      for (const auto& [colour, text] : question) {
+        console_.SetColour(colour);
+        console_.PrintLine(text);
+      }
       const double answer = console_.AskNumber(kEndPrompt);
-      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
-      RefuseNumber();
+      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) {
+        console_.SetTextWindow(kListTop, kListBottom);
+        return answer;
+      }
+      refused = true;
     }
   }
 
@@ -449,16 +466,10 @@ class Menu1 {
             ? (othersShown_ == 0 ? "◎か○でない和のある書き方も見るなら700を打ってリターン、"
                                  : "◎か○でない和のある書き方の続きを見るなら700を打ってリターン、")
             : "もう１度一覧を見るなら700を打ってリターン、";
-    for (;;) {
-      console_.SetColour(p_.Question());
-      console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
-      console_.SetColour(p_.Intro());
-      console_.PrintLine(more);
-      console_.PrintLine("別の読みで考えるなら何も打たないでリターンを押して下さい。");
-      const double answer = console_.AskNumber(kEndPrompt);
-      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
-      RefuseNumber();
-    }
+    return AskBelowRows(
+        {{p_.Question(), "検討する名前の番号を打ってリターンしてください。"},
+         {p_.Intro(), more},
+         {p_.Intro(), "別の読みで考えるなら何も打たないでリターンを押して下さい。"}});
   }
 
   void RefuseNumber() {

@@ -111,10 +111,10 @@ class Menu1UnitTest : public ::testing::Test {
 };
 
 TEST_F(Menu1UnitTest, EveryRowOfEveryPageIsSeenAndTheRowsBeyond676AreOffered) {
-  // 40 pages of 676 rows, the first 39 answered by Return; the answers run out at the
-  // choice after the list.
+  // 40 pages of 676 rows, each answered by Return; the answers run out at the choice
+  // after the list.
   std::vector<std::string> answers{"ああいい"};
-  for (int page = 0; page < 39; ++page) answers.push_back("");
+  for (int page = 0; page < 40; ++page) answers.push_back("");
   auto console = test::MakeConsole(answers);
   std::vector<std::string> reads;
   try {
@@ -139,9 +139,11 @@ TEST_F(Menu1UnitTest, EveryRowOfEveryPageIsSeenAndTheRowsBeyond676AreOffered) {
   EXPECT_TRUE(test::Has(closing, "　名前の例 0 通り、字の組合せ 900 通り"));
   EXPECT_TRUE(test::Has(closing, "そのうち 676 番までを示しました。あと 224 通りあります。"));
   EXPECT_TRUE(test::Has(closing, "続きの◎か○の書き方を見るなら700を打ってリターン、"));
-  // The 13 rows of the last page and the closing lines fill the screen without a scroll.
-  EXPECT_EQ(RowNumbers(closing),
+  // The closing lines do not fit below the 13 rows of the last page: the last page is
+  // asked for first, then they stand alone.
+  EXPECT_EQ(RowNumbers(reads[reads.size() - 2]),
             (std::vector<int>{664, 665, 666, 667, 668, 669, 670, 671, 672, 673, 674, 675, 676}));
+  EXPECT_TRUE(RowNumbers(closing).empty());
   EXPECT_TRUE(test::Has(closing, "と読む女の子の名前の書き方です。"));
 }
 
@@ -172,6 +174,28 @@ TEST_F(Menu1UnitTest, TheRowsBeyondTheFirst676FollowIn700AndTheListGoesOnWithThe
                      sources_.names, WritingRater(sources_.table, settings_));
   ASSERT_EQ(all.good.size(), 900u);
   EXPECT_TRUE(test::Has(reads[firstMore], "( 677) " + all.good[676].Text()));
+}
+
+TEST_F(Menu1UnitTest, ANumberOfNoRowIsRefusedBelowTheRowsWhichStayOnTheScreen) {
+  // At the first page: 677 and 0.5, then 700; at the choice after the list 901, then a row.
+  auto console = test::MakeConsole({"ああいい", "677", "0.5", "700", "901", "2", "", "900"});
+  const test::ProgramStart start = RunToHandOver(console, settings_, sources_);
+  EXPECT_EQ(start.name, "KM2");
+  const std::vector<std::string> reads = console.script->Reads();
+  ASSERT_GE(reads.size(), 7u);
+  for (int i = 1; i <= 3; ++i) {
+    const std::vector<int> rows = RowNumbers(reads[i]);
+    ASSERT_FALSE(rows.empty()) << reads[i];
+    EXPECT_EQ(rows.front(), 1) << reads[i];
+    EXPECT_EQ(rows.back(), 17) << reads[i];
+    EXPECT_TRUE(test::Has(reads[i], "「アアイイ」と読む女の子の名前の書き方です。"));
+    EXPECT_EQ(test::CountOf(reads[i], "検討する名前の番号を打ってリターンしてください。"), 1);
+  }
+  EXPECT_TRUE(
+      test::Has(reads[2], "その番号の名前はありません。１から 676 までの番号で選んで下さい。"));
+  EXPECT_TRUE(test::Has(reads[5], "その番号の名前はありません。"));
+  EXPECT_TRUE(test::Has(reads[5], "あと 224 通りあります。"));
+  EXPECT_TRUE(test::Has(reads[6], "と読む書き方の 2 番目です。"));
 }
 
 TEST_F(Menu1UnitTest, ARegistrationIsSaidBeforeTheListComesBack) {
