@@ -82,25 +82,40 @@ class DictionaryData:
         return cls._cache
 
 
+class KanjiLine:
+    __slots__ = ("kanji", "use", "boys", "girls", "legal", "avoided", "readings")
+
+
 class NamesFile:
-    """NAMAE.DAT read once: (kanji counts in file order, [(reading, [(writing, sex)])])."""
+    """NAMAE.DAT (layout 2) read once: (kanji lines in file order as KanjiLine, reading
+    lines [(reading, [(writing, sex, today)])]).  Fails on anything else."""
     _cache = None
 
     @classmethod
     def get(cls):
         if cls._cache is None:
-            records = read_quoted("NAMAE.DAT")
-            head = records[0]
-            assert head[0] == "NAMAE" and len(head) == 3, head
-            k, r = head[1], head[2]
-            assert len(records) == 1 + k + r, (len(records), k, r)
-            kanji = [tuple(rec) for rec in records[1:1 + k]]
-            readings = []
-            for rec in records[1 + k:]:
-                assert len(rec) % 2 == 1, rec
-                readings.append((rec[0], list(zip(rec[1::2], rec[2::2]))))
-            cls._cache = (kanji, readings)
+            cls._cache = parse_names_file(read_quoted("NAMAE.DAT"))
         return cls._cache
+
+
+def parse_names_file(records):
+    head = records[0]
+    assert head[0] == "NAMAE" and len(head) == 4 and head[1] == 2, head
+    k, r = head[2], head[3]
+    assert len(records) == 1 + k + r, (len(records), k, r)
+    kanji = []
+    for rec in records[1:1 + k]:
+        assert len(rec) >= 6 and (len(rec) - 6) % 3 == 0, rec
+        line = KanjiLine()
+        line.kanji, line.use, line.boys, line.girls, line.legal, line.avoided = rec[:6]
+        assert all(isinstance(x, int) for x in rec[1:6]), rec
+        line.readings = [tuple(rec[i:i + 3]) for i in range(6, len(rec), 3)]
+        kanji.append(line)
+    readings = []
+    for rec in records[1 + k:]:
+        assert len(rec) % 3 == 1, rec
+        readings.append((rec[0], [tuple(rec[i:i + 3]) for i in range(1, len(rec), 3)]))
+    return kanji, readings
 
 
 def report_sections():

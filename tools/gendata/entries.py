@@ -2,8 +2,8 @@
 
 import collections
 
-from .forms import OldForms
-from .ranking import MAX_STROKES, rank
+from .forms import EVERYDAY_NOTE, OldForms
+from .ranking import AVOIDED, MAX_STROKES, rank
 from .readings import ReadingChooser, note_text
 from .shiftjis import encodable, representable
 from .strokes import StrokeCounter
@@ -19,8 +19,8 @@ NO_OLD_FORM = "？"
 class Entry:
     """One kanji record of a dictionary."""
 
-    __slots__ = ("kanji", "strokes", "readings", "note", "rank", "uses", "unclassified",
-                 "status", "old_form")
+    __slots__ = ("kanji", "strokes", "readings", "note", "rank", "uses", "boys", "girls",
+                 "unclassified", "status", "old_form", "avoided")
 
     def items(self):
         return [self.kanji] + list(self.strokes) + list(self.readings) + [self.note]
@@ -30,11 +30,14 @@ class Builder:
     """Makes the record of every 常用漢字 and 人名用漢字 the files can carry."""
 
     def __init__(self, kanji, unihan, report, uses=None, unclassified=None,
-                 name_readings=None):
+                 name_readings=None, boys=None, girls=None, everyday=None):
         self.kd = kanji
+        self.everyday = everyday or {}    # everyday form -> form of the 常用漢字表
         self.report = report
         self.uses = uses if uses is not None else collections.Counter()
         self.unclassified = unclassified if unclassified is not None else collections.Counter()
+        self.boys = boys if boys is not None else self.uses
+        self.girls = girls if girls is not None else self.uses
         self.forms = OldForms(kanji, report)
         self.counter = StrokeCounter(kanji, unihan, report)
         self.chooser = ReadingChooser(report, name_readings)
@@ -83,6 +86,10 @@ class Builder:
 
         # Status mark and old form.
         parts = []
+        if ch in self.everyday:
+            parts.append(EVERYDAY_NOTE)
+            self.report.add("Everyday forms delivered for 常用漢字 of the table that "
+                            "Shift_JIS cannot hold", "%s for U+%04X" % (ch, ord(self.everyday[ch])))
         old = None
         legal = self.forms.legal_old.get(ch, [])
         if k.grade <= 8:
@@ -130,4 +137,7 @@ class Builder:
         e.rank = rank(k, self.forms, self.uses, self.unclassified)
         e.uses = self.uses[ch]
         e.unclassified = self.unclassified[ch]
+        e.boys = self.boys[ch]
+        e.girls = self.girls[ch]
+        e.avoided = ch in AVOIDED
         return e

@@ -112,3 +112,27 @@ class OldForms:
             if vk.strokes[0] > own:
                 return v
         return None
+
+
+# Four 常用漢字 of 2010 whose form in the 常用漢字表 Shift_JIS cannot hold: the table
+# counts the everyday printed form beside each as a difference of design only, and a
+# given name may hold either.  The everyday forms are delivered in their place.
+EVERYDAY_FORMS = {"𠮟": "叱", "塡": "填", "剝": "剥", "頰": "頬"}
+EVERYDAY_NOTE = "常用漢字（表の字形と少し違う形）"
+
+
+def adopt_everyday_forms(kanji):
+    """Gives the everyday forms of EVERYDAY_FORMS the grade of their 常用漢字 (KANJIDIC2
+    grades only the forms of the table); returns {everyday form: form of the table}."""
+    out = {}
+    for table_form, everyday in sorted(EVERYDAY_FORMS.items()):
+        k, e = kanji.get(table_form), kanji.get(everyday)
+        if k is None or e is None or not k.grade or e.grade:
+            continue
+        e.grade = k.grade
+        if not e.on and not e.kun:
+            e.on, e.kun = list(k.on), list(k.kun)
+        if not e.nanori:
+            e.nanori = list(k.nanori)
+        out[everyday] = table_form
+    return out

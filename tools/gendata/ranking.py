@@ -11,7 +11,10 @@ MAX_KANJI = MAX_RECORDS - HEADER_RECORDS
 MAX_PER_STROKE = 135
 MAX_STROKES = 26
 
-MAIN_DICTIONARY = "基本辞書"
+# The main dictionary is delivered twice, in a boy's and in a girl's order.
+BOYS_DICTIONARY = "基本辞書男"
+GIRLS_DICTIONARY = "基本辞書女"
+MAIN_DICTIONARY = BOYS_DICTIONARY
 MORE_DICTIONARIES = ["副辞書１", "副辞書２", "副辞書３", "副辞書４"]
 OWN_DICTIONARY = "自分辞書"
 
@@ -32,11 +35,21 @@ NAME_FAVOURITES = set(
     "弥矢唯友勇悠湧裕雄誘与洋要容揚陽耀葉来頼楽蘭利里理陸律立流竜琉龍侶良涼稜"
     "遼凌諒倫琳輪瑠礼伶鈴零澪麗暦廉蓮恋憐櫓朗禄録和倭環"
 )
-# Kanji whose sense parents avoid in a name: they rank last.
-UNSUITED = set(
+# Kanji whose sense parents avoid in a name (death, illness, crime, violence, insult,
+# the body's waste ...): the team's list.  They rank last for a place in the main
+# dictionaries and stand after every other kanji of their stroke count in every file.
+AVOIDED = set(
     "死殺病毒悪凶犯罪苦痛貧災敗亡葬墓呪怨嫌鬼魔腐汚骨屍疫癌痢尿便糞盗賊奴妾嘘詐欺"
     "拷虐獄禍惨滅喪泣涙恨憎悲愚醜狂暴害損崩倒廃墜沈溺飢餓殴斬刑囚拉膿瘍疾痴淫嫉妬"
     "娼姦闇陰傷折枯朽衰弔惑怒恐怖嘆憂患障壊破裂乱罰獣蛇蚊虫屁"
+    # added: death and mourning
+    "逝歿殉骸柩棺墳屠戮絞斃夭冥髑髏殯哀孤幽瀕"
+    # illness and the body's waste
+    "痰嘔吐痔疹痒腫瘤疽癪痘疱痺症垢滓糟漏尻肛臀屎溲洟"
+    # crime and violence
+    "銃砲弾爆撃刃刺襲脅拐窃賄賂贋偽謀殲潰砕挫剖"
+    # insult and vice
+    "蔑侮辱罵嘲鈍劣卑賤蛮媚猥狡怠惰吝悶慟哭悔恥邪妖祟厄殃"
 )
 
 
@@ -58,7 +71,7 @@ def rank(k, old_forms, uses, unclassified):
         s -= 300
     if k.freq:
         s += (2501 - k.freq) // 10
-    return (k.lit in UNSUITED, k.lit not in NAME_FAVOURITES, -uses[k.lit],
+    return (k.lit in AVOIDED, k.lit not in NAME_FAVOURITES, -uses[k.lit],
             -unclassified[k.lit], -s, sjis(k.lit))
 
 
@@ -113,7 +126,7 @@ def make_room_for_used_kanji(taken, left, counts):
     while changed:
         changed = False
         for y in sorted(left, key=lambda e: e.rank):
-            if y.uses < RARE_USES or y.kanji in UNSUITED:
+            if y.uses < RARE_USES or y.kanji in AVOIDED:
                 continue
             if not any(x.uses < RARE_USES and x.strokes[0] == y.strokes[0] for x in taken):
                 continue
@@ -146,5 +159,18 @@ def make_room_for_used_kanji(taken, left, counts):
 
 
 def file_order(e):
-    """Order within a file: by the kind-1 stroke count, the most used in names first."""
-    return (e.strokes[0], -e.uses, -e.unclassified, e.rank)
+    """Order within a file for both sexes: by the kind-1 stroke count, the most used in
+    names first, the kanji of the avoid list after every other of their stroke count."""
+    return (e.strokes[0], e.avoided, -e.uses, -e.unclassified, e.rank)
+
+
+def boys_order(e):
+    """Order within a file for a boy's work: the kanji most used in names given to boys
+    (not those of either sex) first."""
+    return (e.strokes[0], e.avoided, -e.boys, -e.uses, -e.unclassified, e.rank)
+
+
+def girls_order(e):
+    """Order within a file for a girl's work: the kanji most used in names given to girls
+    (not those of either sex) first."""
+    return (e.strokes[0], e.avoided, -e.girls, -e.uses, -e.unclassified, e.rank)

@@ -12,7 +12,9 @@ class RankingTest(unittest.TestCase):
         e = entries.Entry()
         e.kanji = kanji or chr(0x4E00 + i)
         e.strokes, e.uses, e.unclassified = strokes, uses, 0
-        e.rank = (False, True, -uses, 0, 0, i)
+        e.boys = e.girls = uses
+        e.avoided = kanji is not None and kanji in ranking.AVOIDED
+        e.rank = (e.avoided, True, -uses, 0, 0, i)
         return e
 
     def test_split_keeps_135_per_stroke_and_kind(self):

@@ -23,7 +23,7 @@ class SourcesTest(unittest.TestCase):
             self.assertEqual(sources.parse_enamdict_line(line), parsed, line)
         for tags, sex in [("m", 1), ("f", 2), ("g", 0), ("u", 0), ("mf", 0), ("mu", 1),
                           ("fu", 2), ("mg", 0)]:
-            self.assertEqual(names.name_sex(set(tags)), sex, tags)
+            self.assertEqual(names.tag_sex(set(tags)), sex, tags)
 
     def test_radical_strokes_parsing(self):
         self.assertEqual(parse_radical_strokes("85.8"), [(85, 8, False)])
