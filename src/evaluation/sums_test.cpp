@@ -67,7 +67,8 @@ TEST(ComputeSumsTest, AMethodTheSumDoesNotHaveCountsAsMethodOneAndLengthsAreHeld
   const std::array<int, 3> family{8, 0, 0};
   const std::array<int, 3> given{9, 0, 0};
   const Sums methodOne = ComputeSums(1, family, 1, given, SumRules{1, 1, 1, 80});
-  for (const SumRules rules : {SumRules{0, 0, 0, 80}, SumRules{3, 3, 4, 80}, SumRules{-1, 9, 7, 80}}) {
+  for (const SumRules rules :
+       {SumRules{0, 0, 0, 80}, SumRules{3, 3, 4, 80}, SumRules{-1, 9, 7, 80}}) {
     SCOPED_TRACE(testing::Message() << rules.sumAMethod << rules.sumCMethod << rules.sumDMethod);
     EXPECT_EQ(ComputeSums(1, family, 1, given, rules), methodOne);
   }

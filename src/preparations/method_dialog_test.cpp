@@ -198,8 +198,8 @@ TEST(ChoiceDiagram, EveryColumnCountsWhatTheArithmeticAdds) {
   for (const auto& s : sums) {
     for (int choice = 1; choice <= s.choices; ++choice) {
       for (int L = 1; L <= 3; ++L) {
-        SCOPED_TRACE(testing::Message() << "sum " << s.index << " choice " << choice << ", family of "
-                                        << L);
+        SCOPED_TRACE(testing::Message()
+                     << "sum " << s.index << " choice " << choice << ", family of " << L);
         NamingConditions conditions;
         conditions.reductionNumber = 100000;  // no sum is reduced
         (s.index == 0 ? conditions.sumAMethod
