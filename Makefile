@@ -27,6 +27,7 @@ build: deps $(BUILD)/CMakeCache.txt
 # The four programs only, quietly: the progress lines of the build go to
 # $(BUILD)/programs.log, its errors and warnings (standard error) to the screen.
 programs: deps
+	@[ -x $(BUILD)/bin/KM ] || echo "プログラムを作っています（初めては数分かかります）…"
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target KM KM2 KM3 KM4 >$(BUILD)/programs.log
 
@@ -41,7 +42,9 @@ run: programs
 	  rm -f .work.new/README.md .work.new/REPORT* .work.new/.gitattributes && \
 	  mv -T .work.new work || exit 2; notice="work/ を作成しました。"; fi; \
 	cd work || exit 2; \
-	"$(abspath $(BUILD))/bin/KM" --check-work || exit $$?; \
+	copied=$$("$(abspath $(BUILD))/bin/KM" --check-work) || exit $$?; \
+	if [ -z "$$notice" ]; then notice=$$copied; elif [ -n "$$copied" ]; then \
+	  notice=$$(printf '%s\n%s' "$$notice" "$$copied"); fi; \
 	KM_START_NOTICE="$$notice" "$(abspath $(BUILD))/bin/KM"; status=$$?; \
 	[ $$status -eq 0 ] || [ $$status -eq 3 ] || exit $$status
 

@@ -94,7 +94,8 @@ grep -qF "作業フォルダ $work に、作業に要る次のファイルがあ
 grep -qF "LA.DAT  JOUKEN3.DAT" <<<"$out" || grep -qF "JOUKEN3.DAT  LA.DAT" <<<"$out" || fail "the files are not named: $out"
 [ ! -e "$tmp/screen.log" ] || fail "KM was started with files missing"
 out=$(start "$home" $'1\n1\n8\n') || fail "start after the copy ended with status $?: $out"
-grep -qF "LA.DAT をコピーしました。" <<<"$out" || fail "the copy is not said: $out"
+first_screen | grep -qF "LA.DAT を配布のデータからコピーしました。" ||
+  fail "the copy is not said on the first screen: $(first_screen)"
 cmp -s "$work/LA.DAT" "$prefix/share/nazuke/data/LA.DAT" || fail "LA.DAT was not copied back"
 on_screens '佐藤家の女の子ベビー　ナヅケミール選択メニュー' || fail "no main menu after the copy"
 

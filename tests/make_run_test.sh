@@ -21,6 +21,7 @@ cat >"$tmp/KM.in" <<'KM'
 #!/bin/sh
 if [ "${1-}" = --check-work ]; then
   echo checked >>checks
+  cat ../COPIED 2>/dev/null  # what a copy back would say
   exit "$(cat ../CHECK)"
 fi
 pwd >ran_in
@@ -65,8 +66,11 @@ for status in 0 3 2; do
     [ "$made" -eq 0 ] || fail "status $status makes make fail: $out"
     ! grep -q 'Error' <<<"$out" || fail "status $status is reported: $out"
   fi
-  # Quiet: nothing of make or of the build reaches the screen.
-  [ -z "$out" ] || [ "$status" = 2 ] || fail "make run is not quiet: $out"
+  # Quiet: nothing of make or of the build reaches the screen, but one line while the
+  # programs are made for the first time.
+  first="プログラムを作っています（初めては数分かかります）…"
+  [ "$status" = 0 ] && [ "$out" = "$first" ] || [ -z "$out" ] || [ "$status" = 2 ] ||
+    fail "make run is not quiet: $out"
 done
 [ -e "$tmp/build/bin/KM4" ] || fail "the programs were not built"
 [ ! -e "$tmp/build/others" ] || fail "make run built more than the programs"
@@ -80,6 +84,13 @@ echo 0 >"$tmp/STATUS"
 run
 [ "$(cat "$tmp/work/notice")" = "work/ を作成しました。" ] || fail "work/ is not said to be made: $out"
 cmp -s "$tmp/data/SIJI.DAT" "$tmp/work/SIJI.DAT" || fail "work/ is not made from data/"
+
+# The files the check copied back are said on KM's first screen too.
+echo "LA.DAT を配布のデータからコピーしました。" >"$tmp/COPIED"
+run
+[ "$(cat "$tmp/work/notice")" = "LA.DAT を配布のデータからコピーしました。" ] ||
+  fail "the copy is not said on the first screen: $(cat "$tmp/work/notice")"
+rm "$tmp/COPIED"
 
 # A work folder the check finds incomplete: KM is not started, make reports the status.
 echo 2 >"$tmp/CHECK"

@@ -19,8 +19,9 @@ std::string VersionText(const std::string& program);
 DeliveredData FindDeliveredData();
 // Prints the text asked for and gives the exit status 0 when argv[1] is --help or
 // --version; with --check-work, checks the current directory as the start of a program
-// does and offers to copy missing delivered files back (OfferMissingFiles, status 0 when
-// the folder is whole, else 2); nullopt for every other start.
+// does and offers to copy missing delivered files back (OfferMissingFiles: the question
+// on standard error, the files copied on standard output; status 0 when the folder is
+// whole, else 2); nullopt for every other start.
 std::optional<int> AnswerInfoOption(const std::string& program, int argc, char** argv);
 
 }  // namespace km

@@ -306,6 +306,7 @@ std::string TakeStartNotice() {
   }
   ::unsetenv(kStartNoticeVariable);
   while (!notice.empty() && (notice.back() == '\n' || notice.back() == ' ')) notice.pop_back();
+  while (!notice.empty() && notice.front() == '\n') notice.erase(0, 1);
   return notice;
 }
 

@@ -182,39 +182,42 @@ std::vector<std::string> CopyDeliveredFiles(const std::string& folder,
   return copied;
 }
 
-int OfferMissingFiles(std::istream& in, std::ostream& out, std::ostream& err,
+int OfferMissingFiles(std::istream& in, std::ostream& copiedOut, std::ostream& talk,
                       const DeliveredData& delivered) {
   std::vector<std::string> missing = MissingWorkFiles();
   if (missing.empty()) return 0;
   std::vector<std::string> deliverable = Copyable(missing, delivered);
   const std::string folder = CurrentFolder();
   if (!deliverable.empty()) {
-    out << "作業フォルダ " << folder << " に、作業に要る次のファイルがありません。\n"
-        << NameLines(missing) << "配布のデータ " << delivered.folder << " から、";
-    out << (deliverable.size() == missing.size() ? "これらを" : "そこにある次のファイルを")
-        << "コピーしますか（今あるファイルは書き換えません）。\n";
-    if (deliverable.size() != missing.size()) out << NameLines(deliverable);
-    out << "コピーするなら１を、しないなら何も打たないでリターンして下さい。" << std::flush;
+    talk << "作業フォルダ " << folder << " に、作業に要る次のファイルがありません。\n"
+         << NameLines(missing) << "配布のデータ " << delivered.folder << " から、";
+    talk << (deliverable.size() == missing.size() ? "これらを" : "そこにある次のファイルを")
+         << "コピーしますか（今あるファイルは書き換えません）。\n";
+    if (deliverable.size() != missing.size()) talk << NameLines(deliverable);
+    talk << "コピーするなら１を、しないなら何も打たないでリターンして下さい。" << std::flush;
     std::string answer;
     if (!std::getline(in, answer)) answer.clear();
-    out << "\n";
+    talk << "\n";
     if (Console::ParseNumber(answer) == 1.0) {
       // A conditions file copied back may name further files: those are copied too.
       while (!deliverable.empty()) {
         const std::vector<std::string> copied = CopyDeliveredFiles(delivered.folder, deliverable);
         for (const std::string& name : deliverable) {
-          const bool done = std::find(copied.begin(), copied.end(), name) != copied.end();
-          out << name << (done ? " をコピーしました。\n" : " はコピーできませんでした。\n");
+          if (std::find(copied.begin(), copied.end(), name) != copied.end()) {
+            copiedOut << name << " を配布のデータからコピーしました。\n";
+          } else {
+            talk << name << " はコピーできませんでした。\n";
+          }
         }
         if (copied.empty()) break;
         deliverable = Copyable(MissingWorkFiles(), delivered);
       }
-      out << std::flush;
+      copiedOut << std::flush;
     }
     missing = MissingWorkFiles();
     if (missing.empty()) return 0;
   }
-  err << MissingFilesMessage(missing, folder, delivered) << std::flush;
+  talk << MissingFilesMessage(missing, folder, delivered) << std::flush;
   return 2;
 }
 

@@ -54,11 +54,12 @@ void CheckWorkFiles(const DeliveredData& delivered);
 std::vector<std::string> CopyDeliveredFiles(const std::string& folder,
                                             const std::vector<std::string>& names);
 
-// The check before the work is opened (the launcher's): when files are missing, names
-// them, asks on out whether to copy those the delivered data holds and reads the answer
-// from in (1 is yes); a copy never replaces a file.  Returns 0 when the folder is whole
-// at the end, otherwise 2 after the report of MissingFilesMessage on err.
-int OfferMissingFiles(std::istream& in, std::ostream& out, std::ostream& err,
+// The check before the work is opened (the launchers'): when files are missing, names
+// them and asks on talk whether to copy those the delivered data holds, reading the
+// answer from in (1 is yes); a copy never replaces a file.  Each file copied is said in
+// a line on copiedOut, which the launchers show on the first screen.  Returns 0 when the
+// folder is whole at the end, otherwise 2 after the report of MissingFilesMessage on talk.
+int OfferMissingFiles(std::istream& in, std::ostream& copiedOut, std::ostream& talk,
                       const DeliveredData& delivered);
 
 }  // namespace km

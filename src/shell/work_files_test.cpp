@@ -174,18 +174,24 @@ TEST_F(WorkFilesTest, TheOfferCopiesOnYesAndReportsOtherwise) {
     // The girl's conditions name her dictionary and table: these come back with them.
     Remove(Concat({"JOUKEN2.DAT", "LA.DAT", "辞書乙.DAT"}, TableFiles("2.RND")));
     std::istringstream in(c.answer);
-    std::ostringstream out, err;
-    EXPECT_EQ(OfferMissingFiles(in, out, err, Delivered()), c.status);
-    EXPECT_NE(out.str().find("JOUKEN2.DAT"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find(delivered_.string()), std::string::npos) << out.str();
+    std::ostringstream copied, talk;
+    EXPECT_EQ(OfferMissingFiles(in, copied, talk, Delivered()), c.status);
+    const std::string question = talk.str().substr(0, talk.str().find("リターンして下さい。"));
+    EXPECT_NE(question.find("JOUKEN2.DAT"), std::string::npos) << question;
+    EXPECT_NE(question.find(delivered_.string()), std::string::npos) << question;
     EXPECT_EQ(fs::exists("JOUKEN2.DAT"), c.copied);
     EXPECT_EQ(fs::exists("辞書乙.DAT"), c.copied);
     EXPECT_EQ(fs::exists("DD2.RND"), c.copied);
     EXPECT_EQ(MissingWorkFiles().empty(), c.copied);
-    EXPECT_EQ(err.str().empty(), c.copied) << err.str();
-    if (!c.copied) {
-      EXPECT_NE(err.str().find("LA.DAT"), std::string::npos) << err.str();
+    // Every file copied is said; a refusal is reported with the files still missing.
+    for (const char* name : {"JOUKEN2.DAT", "LA.DAT", "辞書乙.DAT", "AA2.RND"}) {
+      EXPECT_EQ(copied.str().find(std::string(name) + " を配布のデータからコピーしました。") !=
+                    std::string::npos,
+                c.copied)
+          << copied.str();
     }
+    const std::string report = talk.str().substr(question.size());
+    EXPECT_EQ(report.find("LA.DAT") != std::string::npos, !c.copied) << report;
     for (const auto& entry : fs::directory_iterator(delivered_)) {
       if (!fs::exists(entry.path().filename())) {
         fs::copy_file(entry.path(), entry.path().filename());
@@ -196,15 +202,16 @@ TEST_F(WorkFilesTest, TheOfferCopiesOnYesAndReportsOtherwise) {
 
 TEST_F(WorkFilesTest, TheOfferAsksNothingWhenTheFolderIsWholeOrNothingCanBeCopied) {
   std::istringstream in("1\n");
-  std::ostringstream out, err;
-  EXPECT_EQ(OfferMissingFiles(in, out, err, Delivered()), 0);
-  EXPECT_EQ(out.str() + err.str(), "");
+  std::ostringstream copied, talk;
+  EXPECT_EQ(OfferMissingFiles(in, copied, talk, Delivered()), 0);
+  EXPECT_EQ(copied.str() + talk.str(), "");
 
   Remove({"LA.DAT"});
-  EXPECT_EQ(OfferMissingFiles(in, out, err, DeliveredData{}), 2);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_NE(err.str().find("LA.DAT"), std::string::npos);
-  EXPECT_NE(err.str().find("配布のデータが見つかりません"), std::string::npos) << err.str();
+  EXPECT_EQ(OfferMissingFiles(in, copied, talk, DeliveredData{}), 2);
+  EXPECT_EQ(copied.str(), "");
+  EXPECT_EQ(talk.str().find("コピーしますか"), std::string::npos) << talk.str();
+  EXPECT_NE(talk.str().find("LA.DAT"), std::string::npos);
+  EXPECT_NE(talk.str().find("配布のデータが見つかりません"), std::string::npos) << talk.str();
   std::string rest;
   EXPECT_TRUE(std::getline(in, rest));  // the answer was not read
 }
