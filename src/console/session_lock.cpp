@@ -177,21 +177,17 @@ void ReleaseSessionLock() {
 }
 
 std::string SessionBusyMessage(const std::string& folder, const SessionHolder& holder) {
-  std::string who;
-  if (!holder.since.empty()) who += holder.since + " から";
+  std::string text = "この作業フォルダの作業は、別のウィンドウで開かれています。\n";
+  text += "　フォルダ　　　" + VisibleControls(folder) + "\n";
+  if (!holder.since.empty()) text += "　開いた時刻　　" + holder.since + "\n";
   if (holder.pid > 0) {
-    if (!who.empty()) who += "、";
-    who += "プロセス番号 " + std::to_string(holder.pid);
-    if (!holder.program.empty()) who += " の " + holder.program;
-    who += " で";
+    text += "　プロセス番号　" + std::to_string(holder.pid);
+    if (!holder.program.empty()) text += "（" + holder.program + "）";
+    text += "\n";
   }
-  std::string text =
-      "作業フォルダ " + VisibleControls(folder) + " の作業は、別のウィンドウで開かれています";
-  if (!who.empty()) text += "（" + who + "）";
-  text += "。\n";
-  text += "一つの作業を二つのウィンドウで同時に進めると、名前の候補や辞書が混ざってしまうので、\n";
-  text += "ここでは作業を始めずに終わります（ファイルには何も書いていません）。\n";
-  text += "開いているウィンドウで作業を続けるか、そちらを終えてから始め直して下さい。\n";
+  text += "二つのウィンドウで同時に進めると名前の候補や辞書が混ざるので、\n";
+  text += "ここでは始めずに終わります（ファイルには何も書いていません）。\n";
+  text += "開いているウィンドウで続けるか、そちらを終えてから始め直して下さい。\n";
   return text;
 }
 

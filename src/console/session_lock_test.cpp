@@ -128,22 +128,24 @@ TEST_F(SessionLockTest, ALockFileThatIsNoFileIsRefused) {
 }
 
 TEST(SessionBusyMessage, SaysSinceWhenAndByWhichProcessAsFarAsKnown) {
+  const std::string head =
+      "この作業フォルダの作業は、別のウィンドウで開かれています。\n"
+      "　フォルダ　　　/w\n";
   const struct {
     SessionHolder holder;
-    std::string first;  // the first line
+    std::string said;  // what follows the head, up to the advice
   } cases[] = {
       {{1234, "KM3", "2026/12/21 05:10:03"},
-       "作業フォルダ /w の作業は、別のウィンドウで開かれています（2026/12/21 05:10:03 "
-       "から、プロセス番号 1234 の KM3 で）。"},
-      {{1234, "", ""},
-       "作業フォルダ /w の作業は、別のウィンドウで開かれています（プロセス番号 1234 で）。"},
-      {{}, "作業フォルダ /w の作業は、別のウィンドウで開かれています。"},
+       "　開いた時刻　　2026/12/21 05:10:03\n　プロセス番号　1234（KM3）\n"},
+      {{1234, "", ""}, "　プロセス番号　1234\n"},
+      {{}, ""},
   };
   for (const auto& c : cases) {
     const std::string text = SessionBusyMessage("/w", c.holder);
-    EXPECT_EQ(text.substr(0, text.find('\n')), c.first);
+    EXPECT_EQ(text.substr(0, text.find("二つのウィンドウ")), head + c.said);
+    EXPECT_NE(text.find("ファイルには何も書いていません"), std::string::npos);
   }
-  EXPECT_NE(SessionBusyMessage("/w\x1b[2J", {}).find("/w\\x1b[2J"), std::string::npos);
+  EXPECT_NE(SessionBusyMessage("/w\x1b[2J", {}).find("/w\\x1b[2J\n"), std::string::npos);
 }
 
 TEST(SessionHolderText, ReadsBackAndLeavesWhatIsNotOneUnknown) {
