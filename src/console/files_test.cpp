@@ -219,41 +219,6 @@ TEST_F(FilesTest, AtomicRewriteReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(FileExists("E.DAT"));
 }
 
-// Runs body in a child process under an ordinary user id, so that permissions bind even
-// when the tests run as root; the folder is opened to that user first.  Gives what body
-// found wrong, "" when nothing.
-std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::string()>& body) {
-  fs::permissions(folder, fs::perms::all);
-  int out[2];
-  if (::pipe(out) != 0) return "pipe failed";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(out[0]);
-    std::string problem;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
-                             ::setuid(65534) != 0)) {
-      problem = "could not become an ordinary user";
-    } else {
-      try {
-        problem = body();
-      } catch (const std::exception& e) {
-        problem = std::string("unexpected: ") + e.what();
-      }
-    }
-    [[maybe_unused]] const ssize_t n = ::write(out[1], problem.data(), problem.size());
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string problem;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, n);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) return "the child did not end normally";
-  return problem;
-}
-
 // The message of the FileError that f throws; "" when it throws none.
 template <typename F>
 std::string ErrorOf(F f) {
@@ -274,7 +239,7 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
                                 fs::perms::others_read | fs::perms::others_write);
   fs::create_directory("LOCKED");
   fs::create_directory("DIR.DAT");
-  const std::string problem = AsOrdinaryUser(work_.path(), [] {
+  const std::string problem = test::AsOrdinaryUser(work_.path(), [] {
     std::string found;
     const std::string refused = ErrorOf([] { RewriteFileAtomic("RO.DAT", "new"); });
     if (refused != "ファイル RO.DAT に書き込めません（使う権限がありません）。") {
@@ -302,7 +267,7 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
   // A folder that allows no new file (owned by root, closed to others).
   fs::permissions("LOCKED", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
-  EXPECT_EQ(AsOrdinaryUser(work_.path(), [] {
+  EXPECT_EQ(test::AsOrdinaryUser(work_.path(), [] {
               return ErrorOf([] { CheckWritable({"LOCKED/NEW.DAT"}); }).empty()
                          ? std::string("a new file in LOCKED passed the check")
                          : std::string();
