@@ -73,8 +73,9 @@ TEST(ErrorMessages, ControlCharactersOfAFileAreShownAsEscapes) {
   work.Write("SIJI.DAT", "\x1b]2;owned\x07\x1b[2J\r\n");
   const auto run = RunProgram(work, "KM", {"山田", "2", "1"}, "");
   EXPECT_EQ(run.exitStatus, 2) << run.output;
-  EXPECT_NE(run.output.find("ファイル SIJI.DAT の 1 行目: 数値のはずの項目が「\\x1b]2;owned\\x07\\x1b[2J」"
-                            "です。"),
+  EXPECT_NE(run.output.find(
+                "ファイル SIJI.DAT の 1 行目: 数値のはずの項目が「\\x1b]2;owned\\x07\\x1b[2J」"
+                "です。"),
             std::string::npos)
       << run.output;
   for (const char control : {'\x1b', '\x07'}) {
