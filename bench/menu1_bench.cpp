@@ -9,7 +9,9 @@
 // optional there, and the readings are then composed from the dictionaries only.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,24 +161,72 @@ std::vector<std::string> EntryFiles(Delivered& d) {
   return files;
 }
 
-// KM started for menu 1 (SIJI.DAT 1) until it asks for the reading: the end of input
-// there ends it.  Beside it, cat of every file of the work folder that it may read.
+// KM started for menu 1 (SIJI.DAT 1) until it asks for the reading: the time from its
+// start to the first screen of its screen log, which is written before every read of
+// input; then it is ended (what it would free at its end is not the user's wait).  The
+// peak memory of KM up to there in rss (KB).
+double EntryMilliseconds(Delivered& d, long& rss) {
+  const std::string km = std::string(KM_BIN_DIR) + "/KM";
+  const std::string log = (d.work / "entry.log").string();
+  WriteTextFile((d.work / "SIJI.DAT").string(), {"1"});
+  ::unlink(log.c_str());
+  int input[2];
+  if (::pipe(input) != 0) return 0;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(input[0], 0);
+    ::close(input[1]);
+    const int output = ::open("/dev/null", O_WRONLY);
+    ::dup2(output, 1);
+    ::dup2(output, 2);
+    ::setenv("KM_DELAY_UNIT_US", "0", 1);
+    ::setenv("KM_SCREEN_LOG", log.c_str(), 1);
+    ::chdir(d.work.c_str());
+    const std::string sex = std::to_string(d.settings.sex);
+    ::execl(km.c_str(), km.c_str(), "山田", "2", sex.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(input[0]);
+  for (;;) {
+    struct stat st {};
+    if (::stat(log.c_str(), &st) == 0 && st.st_size > 0) break;
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      std::fprintf(stderr, "KM ended before the reading question\n");
+      std::exit(1);
+    }
+    ::usleep(20);
+  }
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  ::close(input[1]);
+  rss = std::max(rss, static_cast<long>(usage.ru_maxrss));
+  return ms;
+}
+
 void BM_EntryToTheReadingQuestion(benchmark::State& state) {
   Delivered& d = Data();
-  const std::string km = std::string(KM_BIN_DIR) + "/KM";
   long rss = 0;
-  for (auto _ : state) {
-    WriteTextFile((d.work / "SIJI.DAT").string(), {"1"});
-    rss = std::max(rss, RunChild(d, {km, "山田", "2", std::to_string(d.settings.sex)}, nullptr));
-  }
+  for (auto _ : state) state.SetIterationTime(EntryMilliseconds(d, rss) / 1000.0);
   state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
 }
 
+// cat of every file of the work folder that the entry may read, as a program too.
 void BM_CatOfTheFilesOfTheEntry(benchmark::State& state) {
   Delivered& d = Data();
   std::vector<std::string> args{"/bin/cat"};
   for (const std::string& f : EntryFiles(d)) args.push_back(f);
-  for (auto _ : state) RunChild(d, args, nullptr);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    RunChild(d, args, nullptr);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
 }
 
 // In the process: the names file read and indexed, and the kanji of the dictionaries.
@@ -196,12 +246,19 @@ const char* const kReadings[] = {"ﾕﾘﾅ",    "ﾊﾙﾄ",     "ﾐﾂﾞﾉ"
                                  "ｼｮｳﾀﾛｳ", "ﾄｳｼﾞｮｳｺ", "ﾖｼｺｳｼ", "ﾖｼﾖｼﾖｼ", "ﾕｳﾕｳﾕｳ"};
 
 int Register() {
+  // Side by side, each repeated so that its median stands against the other's.
   benchmark::RegisterBenchmark("BM_EntryToTheReadingQuestion", BM_EntryToTheReadingQuestion)
       ->Unit(benchmark::kMillisecond)
-      ->MinTime(1.0);
+      ->UseManualTime()
+      ->Iterations(20)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_CatOfTheFilesOfTheEntry", BM_CatOfTheFilesOfTheEntry)
       ->Unit(benchmark::kMillisecond)
-      ->MinTime(1.0);
+      ->UseManualTime()
+      ->Iterations(20)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_LoadTheNamesFile", BM_LoadTheNamesFile)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_LoadTheDictionaries", BM_LoadTheDictionaries)

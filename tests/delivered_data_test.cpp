@@ -102,11 +102,17 @@ TEST_F(DeliveredDataTest, TheNamesFileLoadsAndItsNamesReachTheListOfMenu1) {
   names.CheckEveryLine();
   EXPECT_GT(names.ReadingCount(), 1000u);
   ASSERT_FALSE(names.Writings("ﾕﾘﾅ").empty());
-  const KanjiFacts* sho = names.Kanji("翔");
-  ASSERT_NE(sho, nullptr);
-  EXPECT_TRUE(sho->legal);
-  EXPECT_GT(sho->boys, sho->girls);
-  EXPECT_FALSE(sho->readings.empty());
+  // What names do with a kanji, for boys and girls.
+  const KanjiFacts* ta = names.Kanji("太");
+  const KanjiFacts* na = names.Kanji("菜");
+  ASSERT_NE(ta, nullptr);
+  ASSERT_NE(na, nullptr);
+  EXPECT_TRUE(ta->legal);
+  EXPECT_FALSE(ta->avoided);
+  EXPECT_GT(ta->boys, 2 * ta->girls);
+  EXPECT_GT(na->girls, 2 * na->boys);
+  ASSERT_FALSE(ta->readings.empty());
+  EXPECT_EQ(ta->readings[0].reading, "ﾀ");
   for (int sex : {1, 2}) {
     Settings s;
     s.sex = sex;

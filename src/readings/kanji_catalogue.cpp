@@ -1,8 +1,10 @@
 #include "readings/kanji_catalogue.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "console/codec.h"
+#include "console/files.h"
 #include "dictionary/note_field.h"
 
 namespace km {
@@ -60,6 +62,51 @@ std::vector<std::string> KanjiReadings(const KanjiEntry& entry) {
   return readings;
 }
 
+namespace {
+
+// The Shift_JIS bytes of the first quoted item of a dictionary line (its kanji), or an
+// empty view.  (No byte of a double-byte Shift_JIS character is a double quote.)
+std::string_view FirstItem(std::string_view line) {
+  const std::size_t open = line.find('"');
+  if (open == std::string_view::npos) return {};
+  const std::size_t close = line.find('"', open + 1);
+  if (close == std::string_view::npos) return {};
+  return line.substr(open + 1, close - open - 1);
+}
+
+// The entries of a dictionary after its header records.  Of a dictionary after the one in
+// use only the lines of kanji not yet known are decoded: the others would not be kept, so
+// that a second copy of the main dictionary costs little more than reading it.
+std::vector<KanjiEntry> ReadEntries(const std::string& path, bool inUse,
+                                    const std::unordered_set<std::string>& known) {
+  std::vector<KanjiEntry> entries;
+  std::string bytes = ReadFileBytes(path);
+  if (!inUse) {
+    std::string kept;
+    kept.reserve(bytes.size() / 4);
+    std::size_t from = 0;
+    for (int line = 1; from < bytes.size(); ++line) {
+      const std::size_t end = std::min(bytes.find('\n', from), bytes.size());
+      const std::string_view text = std::string_view(bytes).substr(from, end - from);
+      // The header records stay, for the reader to pass over as it does in any file.
+      if (line <= kHeaderRecordCount || !known.count(SjisToUtf8(FirstItem(text)))) {
+        kept.append(text);
+        kept += '\n';
+      }
+      from = end + 1;
+    }
+    bytes = std::move(kept);
+  }
+  DictionaryReader reader = DictionaryReader::FromBytes(path, std::move(bytes));
+  while (!reader.EndOfFile()) {
+    KanjiEntry entry = reader.ReadEntry();
+    if (reader.recordNumber() > kHeaderRecordCount) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace
+
 KanjiCatalogue KanjiCatalogue::Load(const Settings& settings, const NamesFile& names,
                                     std::vector<SkippedDictionary>* skipped) {
   std::vector<std::pair<std::string, std::vector<KanjiEntry>>> dictionaries;
@@ -67,32 +114,36 @@ KanjiCatalogue KanjiCatalogue::Load(const Settings& settings, const NamesFile& n
   for (const std::string& name : settings.dictionaryList) {
     if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
   }
+  const int kind = settings.conditions.strokeKind;
+  std::unordered_set<std::string> known;  // kanji with a stroke count of the kind in use
   for (std::size_t d = 0; d < order.size(); ++d) {
     std::vector<KanjiEntry> entries;
     try {
       if (!IsSafeDictionaryName(order[d])) {
         throw FileError(order[d], "は辞書の名前に使えない名前です。");
       }
-      DictionaryReader reader = DictionaryReader::Open(DictionaryFileFor(order[d]));
-      while (!reader.EndOfFile()) {
-        KanjiEntry entry = reader.ReadEntry();
-        if (reader.recordNumber() > kHeaderRecordCount) entries.push_back(std::move(entry));
-      }
+      entries = ReadEntries(DictionaryFileFor(order[d]), d == 0, known);
     } catch (const FileError& e) {
       // Only the dictionary in use is needed; the others lend strokes to real names.
       if (d == 0) throw;
       if (skipped) skipped->push_back({order[d], e.what()});
       continue;
     }
+    for (const KanjiEntry& e : entries) {
+      const int strokes = e.Strokes(kind);
+      if (strokes >= 1 && strokes <= kMaxStrokeCount) known.insert(e.kanji);
+    }
     dictionaries.emplace_back(order[d], std::move(entries));
   }
-  return FromDictionaries(std::move(dictionaries), settings.conditions.strokeKind, names,
-                          settings.sex);
+  return FromDictionaries(std::move(dictionaries), kind, names, settings.sex);
 }
 
 bool IsOneKana(std::string_view reading) {
-  const std::vector<std::string> chars = Characters(reading);
-  return chars.size() == 1 || (chars.size() == 2 && (chars[1] == "ﾞ" || chars[1] == "ﾟ"));
+  // Half-width katakana are three bytes each in UTF-8; the voicing marks are EF BE 9E and
+  // EF BE 9F.
+  if (reading.size() == 3) return true;
+  return reading.size() == 6 && reading.substr(3, 2) == "\xEF\xBE" &&
+         (reading[5] == '\x9E' || reading[5] == '\x9F');
 }
 
 KanjiCatalogue KanjiCatalogue::FromDictionaries(
@@ -118,8 +169,11 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
       const KanjiFacts* facts = names.Kanji(entry.kanji);
       // The names file knows best; a kanji it does not list may still carry its status
       // in the dictionary's note field.
-      const NameStatus status = SplitNoteField(entry.noteField).status;
-      const NameUse use = facts && facts->legal         ? NameUse::kAllowed
+      // The note field is split only where the names file does not tell.
+      const bool allowed = facts && facts->legal;
+      const NameStatus status =
+          allowed ? NameStatus::kJoyo : SplitNoteField(entry.noteField).status;
+      const NameUse use = allowed                       ? NameUse::kAllowed
                           : status != NameStatus::kNone ? NameUse::kAllowed
                           : facts                       ? NameUse::kNotAllowed
                           : c.fromNames_                ? NameUse::kNotAllowed

@@ -49,6 +49,19 @@ bool IsHalfWidthKatakanaBytes(std::string_view sjis) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Half-width katakana bytes (0xA1..0xDF) as UTF-8 (U+FF61..U+FF9F), without the codec.
+std::string KatakanaUtf8(std::string_view sjis) {
+  std::string out;
+  out.reserve(sjis.size() * 3);
+  for (char c : sjis) {
+    const unsigned cp = 0xFF61 + (static_cast<unsigned char>(c) - 0xA1);
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
 // FNV-1a over the bytes: readings are short, and the table needs no more.
 uint32_t Hash(std::string_view bytes) {
   uint32_t h = 2166136261u;
@@ -69,10 +82,10 @@ class Items {
     return pos_ >= line_.size();
   }
   // The Shift_JIS bytes of a quoted item.
-  std::string_view Text(const std::string& what) {
+  std::string_view Text(std::string_view what) {
     SkipBlanks();
-    if (pos_ >= line_.size()) Fail(what + "がありません。");
-    if (line_[pos_] != '"') Fail(what + "が \" で囲まれていません。");
+    if (pos_ >= line_.size()) Fail(std::string(what) + "がありません。");
+    if (line_[pos_] != '"') Fail(std::string(what) + "が \" で囲まれていません。");
     const std::size_t close = line_.find('"', pos_ + 1);
     if (close == std::string_view::npos) Fail("閉じる \" がありません。");
     const std::string_view text = line_.substr(pos_ + 1, close - pos_ - 1);
@@ -80,19 +93,21 @@ class Items {
     EndItem();
     return text;
   }
-  long long Number(const std::string& what, long long most) {
+  long long Number(std::string_view what, long long most) {
     SkipBlanks();
     const std::size_t end = std::min(line_.find(',', pos_), line_.size());
     std::size_t last = end;
     while (last > pos_ && IsBlank(line_[last - 1])) --last;
     const std::string_view item = line_.substr(pos_, last - pos_);
-    if (item.empty()) Fail(what + "がありません。");
+    if (item.empty()) Fail(std::string(what) + "がありません。");
     long long n = 0;
     for (char c : item) {
-      if (c < '0' || c > '9' || n > most) Fail(what + "が数ではありません: " + SjisToUtf8(item));
+      if (c < '0' || c > '9' || n > most) {
+        Fail(std::string(what) + "が数ではありません: " + SjisToUtf8(item));
+      }
       n = n * 10 + (c - '0');
     }
-    if (n > most) Fail(what + "が大きすぎます: " + SjisToUtf8(item));
+    if (n > most) Fail(std::string(what) + "が大きすぎます: " + SjisToUtf8(item));
     pos_ = end;
     EndItem();
     return n;
@@ -173,7 +188,7 @@ KanjiFacts ReadKanjiLine(Items& items, std::string& kanji) {
       items.Fail("読みが半角カタカナではありません: " + SjisToUtf8(reading));
     }
     ReadingUse use;
-    use.reading = SjisToUtf8(reading);
+    use.reading = KatakanaUtf8(reading);
     use.boys = static_cast<int>(items.Number("その読みの男の子の名前の数", kMostNames));
     use.girls = static_cast<int>(items.Number("その読みの女の子の名前の数", kMostNames));
     facts.readings.push_back(std::move(use));
