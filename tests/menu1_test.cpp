@@ -283,20 +283,39 @@ TEST(Menu1Test, AWritingTypedIsRatedAsMenu2RatesTheSameStrokes) {
 }
 
 TEST(Menu1Test, AWritingWithAKanjiNoGivenNameMayHoldIsSaidSoAndNotRegistered) {
+  struct Case {
+    std::vector<std::string> answers;  // the writing, the strokes of its kanji of no dictionary
+    bool registered;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      // 薔: the names file says no given name may hold it.
+      {{"薔花", "16", ""}, false, "「薔」は常用漢字でも人名用漢字でもなく"},
+      // 薇: neither a dictionary nor the names file, which lists every kanji allowed.
+      {{"薇花", "16", ""}, false, "「薇」は常用漢字でも人名用漢字でもなく"},
+      // 結: in no dictionary, but allowed by the names file.
+      {{"結花", "12", "1", ""}, true, "この名前を山田家の女の子の名前の候補にしますか？"},
+  };
+  for (const Case& c : cases) {
+    const WorkDir work("menu1");
+    std::vector<std::string> answers = c.answers;
+    answers.push_back("900");
+    const RunResult run = RunMenu1(work, 2, answers);
+    EXPECT_EQ(run.exitStatus, 3) << run.output;
+    const scenario::ScreenShot* detail = run.Find("という名前を判断します。");
+    ASSERT_NE(detail, nullptr) << c.answers[0];
+    EXPECT_TRUE(detail->Contains(c.said)) << c.answers[0];
+    EXPECT_EQ(detail->Contains("候補にはできません。"), !c.registered) << c.answers[0];
+    EXPECT_EQ(detail->Contains("候補にしますか？"), c.registered) << c.answers[0];
+    const CandidateTable table = InWork(work, [] { return ReadCandidates(2); });
+    EXPECT_EQ(table.candidates.size(), c.registered ? 1u : 0u) << c.answers[0];
+  }
+  // Without the names file it cannot be told: said so, and the name may be registered.
   const WorkDir work("menu1");
-  // 薔 is in no dictionary (its strokes are asked) and not allowed in a name; 結 is in no
-  // dictionary and not in the names file: it is registered with a word.
-  const RunResult run = RunMenu1(work, 2, {"薔花", "16", "", "結花", "12", "1", "", "900"});
-  EXPECT_EQ(run.exitStatus, 3) << run.output;
-  const scenario::ScreenShot* refused = run.Find("「薔」は常用漢字でも人名用漢字でもなく");
-  ASSERT_NE(refused, nullptr);
-  EXPECT_TRUE(refused->Contains("候補にはできません。"));
-  EXPECT_FALSE(refused->Contains("候補にしますか？"));
-  const scenario::ScreenShot* unknown = run.Find("「結」が名前に使える字（常用漢字か人名用漢字）");
-  ASSERT_NE(unknown, nullptr);
-  const CandidateTable table = InWork(work, [] { return ReadCandidates(2); });
-  ASSERT_EQ(table.candidates.size(), 1u);
-  EXPECT_EQ(table.candidates[0].Name(), "結花");
+  std::filesystem::remove(work.path() / "NAMAE.DAT");
+  const RunResult run = RunMenu1(work, 2, {"薇花", "16", "1", "", "900"});
+  EXPECT_TRUE(Shown(run, "「薇」が名前に使える字（常用漢字か人名用漢字）かどうかは、"));
+  EXPECT_EQ(InWork(work, [] { return ReadCandidates(2); }).candidates.size(), 1u);
 }
 
 TEST(Menu1Test, AReadingWithACombiningVoicingMarkIsTheVoicedKana) {

@@ -587,8 +587,10 @@ class Menu1 {
   NameUse NameUseOf(const Writing& w, int i) const {
     if (w.ids[i] == kRepeatId) return NameUse::kAllowed;
     if (w.ids[i] >= 0) return catalogue_.At(w.ids[i]).nameUse;
+    // The names file lists every kanji a given name may hold (and those of the names it
+    // holds); a kanji it does not list, in no dictionary either, is none of them.
     const KanjiFacts* facts = names_.Kanji(w.kanji[i]);
-    if (!facts) return NameUse::kUnknown;
+    if (!facts) return names_.KanjiCount() > 0 ? NameUse::kNotAllowed : NameUse::kUnknown;
     return facts->legal ? NameUse::kAllowed : NameUse::kNotAllowed;
   }
 
