@@ -23,8 +23,8 @@ def put(target, name, data):
         f.write(data)
 
 
-header = lines('基本辞書.DAT', 0, 8)
-kanji = lines('基本辞書.DAT', 8, 12)
+header = lines('基本辞書男.DAT', 0, 8)
+kanji = lines('基本辞書男.DAT', 8, 12)
 small_dictionary = header + kanji
 second = lines('副辞書２.DAT', 0, 14)
 

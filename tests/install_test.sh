@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/nazuke libexec/nazuke/KM libexec/nazuke/KM2 libexec/nazuke/KM3 libexec/nazuke/KM4 \
-  share/nazuke/data/辞書.DAT share/nazuke/data/基本辞書.DAT share/doc/nazuke/manual.md \
+  share/nazuke/data/辞書.DAT share/nazuke/data/基本辞書男.DAT share/doc/nazuke/manual.md \
   share/man/man1/nazuke.1; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
@@ -35,7 +35,7 @@ out=$(run "$home" "") || fail "first start ended with status $?: $out"
 work="$home/.local/share/nazuke"
 [ -d "$work" ] || fail "no work folder $work"
 grep -qF "作業フォルダ $work を作りました。" <<<"$out" || fail "the new folder is not reported: $out"
-cmp -s "$work/基本辞書.DAT" "$prefix/share/nazuke/data/基本辞書.DAT" || fail "dictionary not copied"
+cmp -s "$work/基本辞書男.DAT" "$prefix/share/nazuke/data/基本辞書男.DAT" || fail "dictionary not copied"
 grep -q '^--- screen KM2' "$tmp/screen.log" || fail "KM did not hand over to the installed KM2"
 grep -qF '佐藤家の女の子ベビー　ナヅケミール選択メニュー' "$tmp/screen.log" || fail "no main menu"
 [ "$(tr -d '\r' <"$work/DANJO.DAT")" = 2 ] || fail "the work was not opened in the work folder"
