@@ -169,7 +169,7 @@ void RewriteTestTable(Console& console, const Settings& settings) {
   }
   // No new instruction: KM goes back to the program of the one this program was started
   // with.
-  console.StartProgram("KM", HandOverArgs(settings));
+  console.StartProgram(kProgramKm, HandOverArgs(settings));
 }
 
 void RunConditionTableQuestions(Console& console, const Settings& settings, TableInUse& table) {

@@ -61,7 +61,7 @@ void RefillTestTable() {
 }
 
 // The four stroke counts of a kanji in the dictionary file, when it is there.
-std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionaryFile,
+std::optional<std::array<int, kStrokeKinds>> DictionaryStrokes(const std::string& dictionaryFile,
                                                     const std::string& kanji) {
   if (!FileExists(dictionaryFile)) return std::nullopt;
   DictionaryReader reader = DictionaryReader::Open(dictionaryFile);
@@ -72,7 +72,7 @@ std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionar
   return std::nullopt;
 }
 
-std::array<std::string, 4> StrokeKindNames(const std::string& dictionaryFile) {
+std::array<std::string, kStrokeKinds> StrokeKindNames(const std::string& dictionaryFile) {
   if (FileExists(dictionaryFile)) return ReadDictionaryHeader(dictionaryFile).strokeKindNames;
   return {"画数の種類１", "画数の種類２", "画数の種類３", "画数の種類４"};
 }
@@ -185,7 +185,7 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
                                const LastWork& work) {
   for (std::size_t i = 0; i < 3; ++i) {
     std::string bytes;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kStrokeKinds; ++k) {
       std::string record(2, '\0');
       PutInt16(record, 0, static_cast<int16_t>(work.strokes[i][static_cast<std::size_t>(k)]));
       bytes += record;
@@ -205,7 +205,7 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
   settings.sex = work.sex;
   console.ClearWindow();
   ShowPleaseWait(console, display.colourMode);
-  HandOver(console, settings, "KM2", 0);
+  HandOver(console, settings, kProgramKm2, kToMainMenu);
 }
 
 // The last opening, when there is one to continue; a record that cannot be read is said
@@ -256,7 +256,7 @@ int OpenWork(Console& console) {
 
   const std::string dictionaryFile =
       FileExists(ConditionsFile(work.sex)) ? LoadConditions(work.sex).dictionaryName + ".DAT" : "";
-  const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
+  const std::array<std::string, kStrokeKinds> kinds = StrokeKindNames(dictionaryFile);
   for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
     console.PrintLine();
@@ -265,9 +265,9 @@ int OpenWork(Console& console) {
                       "字目の画数を、４種類の数え方について確かめます。");
     console.SetColour(p.Normal());
     console.PrintLine();
-    const std::optional<std::array<int, 4>> known =
+    const std::optional<std::array<int, kStrokeKinds>> known =
         DictionaryStrokes(dictionaryFile, work.familyName[i]);
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kStrokeKinds; ++k) {
       std::optional<int> proposal;
       if (known && (*known)[k] > 0) proposal = (*known)[k];
       work.strokes[i][k] =
@@ -297,9 +297,11 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
     console.ClearWindow();
     ShowPleaseWait(console, display.colourMode);
     RefillTestTable();
-    if (instruction != 1) HandOver(console, settings, "KM3", 6);
+    if (instruction != kMenuNamesFromReadings) {
+      HandOver(console, settings, kProgramKm3, kMenuPreparations);
+    }
   }
-  if (instruction == 1) RunMenu1(console, settings);
+  if (instruction == kMenuNamesFromReadings) RunMenu1(console, settings);
   console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
 }
 

@@ -132,9 +132,9 @@ void LoadDictionaryHeader(Settings& settings) {
   }
   for (int k = 0; k < 4; ++k) settings.sumNames[k] = records[k][0];
   for (int k = 0; k < 3; ++k) settings.diagramTexts[k] = records[0][5 + k];
-  for (int k = 0; k < 4; ++k) settings.strokeKindNames[k] = records[4 + k][0];
+  for (int k = 0; k < kStrokeKinds; ++k) settings.strokeKindNames[k] = records[4 + k][0];
   const int kind = settings.conditions.strokeKind;
-  if (kind >= 1 && kind <= 4)
+  if (kind >= 1 && kind <= kStrokeKinds)
     settings.conditions.strokeKindName = settings.strokeKindNames[kind - 1];
 }
 

@@ -16,6 +16,9 @@ bool IsSafeDictionaryName(std::string_view name);
 // The dictionary's file: name + ".DAT".  Throws FileError for a name that is not safe.
 std::string DictionaryFileFor(std::string_view dictionaryName);
 
+// The kinds of stroke counting a dictionary holds a count for, numbered 1..kStrokeKinds.
+inline constexpr int kStrokeKinds = 4;
+
 // How the naming work is done for one sex (JOUKEN1.DAT boy, JOUKEN2.DAT girl).
 struct NamingConditions {
   int reductionNumber = 80;
@@ -23,7 +26,7 @@ struct NamingConditions {
   int sumCMethod = 1;  // 1 or 2
   int sumDMethod = 1;  // 1, 2 or 3
   std::string dictionaryName;       // its file is this name + ".DAT"
-  int strokeKind = 1;               // 1..4
+  int strokeKind = 1;               // 1..kStrokeKinds
   std::string conditionTableFile;   // one digit + ".RND"
   std::string conditionTableName;   // "テスト用" is the test table
   std::string strokeKindName;
@@ -59,7 +62,7 @@ struct Settings {
   std::vector<ConditionTableListEntry> conditionTableList;  // at most 10
   std::array<std::string, 4> sumNames;
   std::array<std::string, 3> diagramTexts;
-  std::array<std::string, 4> strokeKindNames;
+  std::array<std::string, kStrokeKinds> strokeKindNames;
 
   // "男の子" for a boy, "女の子" otherwise.
   std::string ChildWord() const { return sex == 1 ? "男の子" : "女の子"; }
