@@ -11,6 +11,7 @@
 #include "console/files.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
+#include "evaluation/category_file.h"
 #include "evaluation/condition_table.h"
 #include "programs/programs.h"
 #include "readings/menu1.h"
@@ -46,16 +47,7 @@ void RefillTestTable() {
       classes[cls].push_back(number);
     }
     for (int cls = 0; cls < 4; ++cls) {
-      const std::string name = CategoryFile(sum * 4 + cls, kTestTableFile);
-      std::string bytes;
-      for (int r = 0; r < ConditionTable::kMaxNumbers; ++r) {
-        std::string record(4, '\0');
-        if (r < static_cast<int>(classes[cls].size())) {
-          PutInt16(record, 0, static_cast<int16_t>(classes[cls][r]));
-        }
-        bytes += record;
-      }
-      RewriteFileAtomic(name, bytes);
+      SaveCategoryNumbers(CategoryFile(sum * 4 + cls, kTestTableFile), classes[cls]);
     }
   }
 }
