@@ -70,7 +70,7 @@ std::array<std::string, kStrokeKinds> StrokeKindNames(const std::string& diction
 }
 
 DisplaySettings DisplayOrDefault() {
-  if (FileExists("JOUKEN3.DAT")) return LoadDisplaySettings();
+  if (FileExists(kDisplaySettingsFile)) return LoadDisplaySettings();
   return DisplaySettings{};
 }
 
@@ -175,19 +175,11 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
 // KM2 at the main menu.
 [[noreturn]] void StartTheWork(Console& console, const DisplaySettings& display,
                                const LastWork& work) {
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::string bytes;
-    for (int k = 0; k < kStrokeKinds; ++k) {
-      std::string record(2, '\0');
-      PutInt16(record, 0, static_cast<int16_t>(work.strokes[i][static_cast<std::size_t>(k)]));
-      bytes += record;
-    }
-    const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
-    if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
-  }
+  for (int i = 0; i < 3; ++i) SaveFamilyStrokes(i, work.strokes[i]);
   // Compared as bytes: a DANJO.DAT that does not read as a number is written anew.
-  const std::string sexBytes = EncodeLines({QuotedLine().Number(work.sex).str()});
-  if (!FileExists("DANJO.DAT") || ReadFileBytes("DANJO.DAT") != sexBytes) SaveSex(work.sex);
+  if (!FileExists(kSexFile) || ReadFileBytes(kSexFile) != SexBytes(work.sex)) {
+    SaveSex(work.sex);
+  }
   if (!TestTableComplete()) RefillTestTable();
 
   Settings settings;
