@@ -530,7 +530,7 @@ void RunMenu1(Console& console, const Settings& settings, Menu1Sources& sources)
   console.PrintLine("音から名前を考える作業を終わります。");
   ShortPause(console, settings.display.displaySpeed);
   ShowPleaseWait(console, p.m);
-  HandOver(console, settings, "KM2", 0);
+  HandOver(console, settings, kProgramKm2, kToMainMenu);
 }
 
 }  // namespace km
