@@ -639,17 +639,11 @@ std::string ExecutableDirectory() {
 void Console::StartProgram(const std::string& name, const std::vector<std::string>& args) {
   // A program asked to end starts no other: the end goes the way of the end of input.
   if (g_endSignal != 0) throw EndOfInput();
-  const std::string path = ExecutableDirectory() + "/" + name;
   io_->Show(screen_);
   io_->RestoreForHandOver();  // keys typed meanwhile stay for the next program
-  std::vector<char*> argv;
-  std::vector<std::string> storage{path};
-  storage.insert(storage.end(), args.begin(), args.end());
-  for (std::string& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
   std::cout.flush();
-  ::execv(path.c_str(), argv.data());
-  throw FileError(path, std::string("プログラムを起動できません（") + std::strerror(errno) + "）。");
+  starter_->Start(name, args);
+  std::abort();  // no starter returns; the compiler cannot see that through the interface
 }
 
 void Console::Restore() {

@@ -5,6 +5,7 @@
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/helpers.h"
+#include "console/text.h"
 
 namespace km {
 
@@ -51,11 +52,6 @@ constexpr std::string_view kSumD3Km3[] = {
     "　　「苗字の１番下の字の画数（苗字が１字の場合は、その字の画数）に名前の１番目",
     "　　の字の画数を加え、さらに名前のすべての文字の画数の合計を加える」",
 };
-
-template <std::size_t N>
-std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {
-  return {lines, lines + N};
-}
 
 std::vector<std::string_view> MethodLines(int sum, const NamingConditions& c, TextWording wording) {
   switch (sum) {
@@ -290,18 +286,6 @@ std::vector<DiagramLine> DiagramLines(const Settings& settings, int diagram,
     }
   }
   return lines;
-}
-
-std::string TrimRight(std::string text) {
-  for (;;) {
-    if (!text.empty() && text.back() == ' ') {
-      text.pop_back();
-    } else if (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0) {
-      text.resize(text.size() - 3);
-    } else {
-      return text;
-    }
-  }
 }
 
 // Half-width spaces become full-width ones on the printer.

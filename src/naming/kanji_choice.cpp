@@ -9,10 +9,11 @@
 #include "candidates/statistics.h"
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "console/text.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/entry_display.h"
 #include "dictionary/note_field.h"
 #include "naming/combination_list.h"
-#include "naming/menu2.h"
 #include "naming/names.h"
 
 namespace km {
@@ -427,44 +428,6 @@ std::array<int, 3> CurrentStrokes(const NamingWork& work) {
 }
 
 }  // namespace
-
-std::string WithoutBlanks(const std::string& text) {
-  std::vector<std::string> chars = Characters(text);
-  auto blank = [](const std::string& ch) { return ch == " " || ch == "　"; };
-  std::size_t begin = 0, end = chars.size();
-  while (begin < end && blank(chars[begin])) ++begin;
-  while (end > begin && blank(chars[end - 1])) --end;
-  std::string kept;
-  for (std::size_t i = begin; i < end; ++i) kept += chars[i];
-  return kept;
-}
-
-void ShowKanjiEntry(Console& console, const Settings& settings, const KanjiEntry& e) {
-  const Palette p{settings.display.colourMode};
-  console.SetColour(p.Intro());
-  console.PrintLine(" 漢字 　画数　　  ＜読み＞");
-  console.SetColour(p.Value());
-  console.PrintText("【");
-  console.SetColour(p.Normal());
-  console.PrintText(e.kanji);
-  console.SetColour(p.Value());
-  console.PrintText("】　");
-  console.PrintNumber(e.Strokes(settings.conditions.strokeKind));
-  console.PrintText(" 　 ");
-  console.PrintLine(JoinReadings(e));
-  if (!e.noteField.empty()) {
-    const NoteParts parts = SplitNoteField(e.noteField);
-    console.PrintText("  ＜備考＞");
-    console.PrintText(StatusText(parts.status));
-    console.PrintText(OldFormText(parts.status, parts.oldForm));
-    if (!parts.note.empty()) {
-      console.SetColour(p.Highlight());
-      PrintNoteSlowly(console, parts.note, settings.display.displaySpeed);
-    }
-  }
-  console.PrintLine();
-  console.SetColour(p.Value());
-}
 
 KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   NamingWork& w = session.work;

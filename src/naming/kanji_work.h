@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "candidates/registration.h"
 #include "dictionary/dictionary.h"
 
 namespace km {
@@ -20,12 +21,6 @@ inline constexpr std::array<int, 3> kLastSlot{135, 270, 405};
 
 // "Last examined strokes" of a position whose choice has not begun yet.
 inline constexpr int kChoiceNotBegun = 100;
-
-// One name of the candidate table as KM2 knows it.
-struct KnownCandidate {
-  std::array<std::string, 3> kanji;  // empty beyond the name's length
-  int group = 3;
-};
 
 struct KanjiWork {
   // Dictionary entries without their note fields (those are in TPBK.RND).

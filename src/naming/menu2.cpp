@@ -265,9 +265,4 @@ void EnterMenu2(Console& console, Km2Session& session, bool resume) {
   console.SetTextWindow();
 }
 
-void ResetNamingWork(NamingWork& work) {
-  ResetKanjiWork(work.kanji);
-  work.rechoiceMode = false;
-}
-
 }  // namespace km

@@ -1,4 +1,4 @@
-#include "naming/registration.h"
+#include "naming/names.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "console/text.h"
 #include "evaluation/methods.h"
 #include "preparations/questions.h"
 
@@ -51,11 +52,6 @@ constexpr std::string_view kD3[] = {
     "さらに名前のすべての文字の画数",
     "の合計を加える。」",
 };
-
-template <std::size_t N>
-std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {
-  return {lines, lines + N};
-}
 
 std::vector<std::string_view> Wording(MethodSum sum, int choice) {
   switch (sum) {
@@ -199,18 +195,6 @@ Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& 
     }
   }
   return column;
-}
-
-std::string TrimRight(std::string text) {
-  for (;;) {
-    if (!text.empty() && text.back() == ' ') {
-      text.pop_back();
-    } else if (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0) {
-      text.resize(text.size() - 3);
-    } else {
-      return text;
-    }
-  }
 }
 
 std::string SumName(const Settings& settings, int index) { return settings.sumNames[index]; }

@@ -1,11 +1,10 @@
-#include "naming/registration.h"
+#include "candidates/registration.h"
 
 #include <limits>
 
 #include "candidates/candidate_table.h"
 #include "console/files.h"
 #include "console/helpers.h"
-#include "naming/menu2.h"
 
 namespace km {
 
@@ -20,18 +19,6 @@ void SayTableFull(Console& console, int colourMode, const char* firstLine) {
 }
 
 }  // namespace
-
-void RegisterName(Console& console, Km2Session& session, const std::array<int, 3>& slots,
-                  const std::array<std::string, 3>& noteFields) {
-  NamingWork& w = session.work;
-  std::array<KanjiEntry, 3> kanji;
-  for (int i = 0; i < w.nameLength; ++i) {
-    kanji[i] = w.kanji.slots[slots[i]];
-    kanji[i].noteField = noteFields[i];
-  }
-  RegisterCandidate(console, session.settings, w.registrationCount, w.kanji.candidates,
-                    session.registeredNames, kanji);
-}
 
 bool RegisterCandidate(Console& console, const Settings& s, int& registrationCount,
                        std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
