@@ -210,6 +210,7 @@ TEST(Menu1Test, AWritingTypedIsRatedAsMenu2RatesTheSameStrokes) {
     const WorkDir work("menu1");
     std::vector<std::string> answers = c.typed;
     answers.push_back("1");  // registered
+    answers.push_back("");   // a typed writing is asked for its reading: left open
     answers.push_back("900");
     const RunResult km = RunMenu1(work, 1, answers);
     const std::string menu1 = SumsAndMarks(RowWith(km.Find("という名前を判断します。"), c.row));

@@ -35,7 +35,7 @@ void Register(Console& console, Km2Session& session, std::array<std::string, 3> 
 TEST(Registration, TheNameGoesToGroupThreeWithItsDictionaryDataAndItsNotes) {
   TempWorkDir dir;
   auto session = SessionWithName(3);
-  auto console = MakeConsole({});
+  auto console = MakeConsole({""});  // the reading stays open
   Register(*console, *session, {">常用", "", "｣注"});
   const CandidateTable table = ReadCandidates(1);
   ASSERT_EQ(table.candidates.size(), 1u);
@@ -56,7 +56,7 @@ TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMa
   TempWorkDir dir;
   WriteCandidates(1, {{"央", "功", ""}}, 1);
   auto session = SessionWithName(1);
-  auto console = MakeConsole({});
+  auto console = MakeConsole({"", "", ""});  // the readings stay open
   // 央 alone is not the two-kanji 央功.
   Register(*console, *session);
   EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功", "央"}));
@@ -79,7 +79,7 @@ TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMa
 TEST(Registration, TheFirstTwoNamesEverRegisteredAreKeptInLaDat) {
   TempWorkDir dir;
   auto session = SessionWithName(1, {"央", "", ""});
-  auto console = MakeConsole({});
+  auto console = MakeConsole({"", "", ""});
   Register(*console, *session);
   EXPECT_EQ(ReadRegisteredNames().first, "央");
   EXPECT_EQ(ReadRegisteredNames().second, "");
@@ -108,10 +108,12 @@ TEST_P(RegistrationThresholds, CountsWarningsAndTheLimit) {
   TempWorkDir dir;
   WriteCandidates(1, DistinctNames(c.before));
   auto session = SessionWithName(2);
-  auto console = MakeConsole(std::vector<std::string>(c.keyWaits, ""));
+  // A name that goes in is asked for its reading first (left open here).
+  const bool registers = c.after > c.before;
+  auto console = MakeConsole(std::vector<std::string>(c.keyWaits + (registers ? 1 : 0), ""));
   Register(*console, *session);
   EXPECT_EQ(console.script->Count(Shot::kKey), c.keyWaits);
-  EXPECT_EQ(console.script->Count(Shot::kQuestion), 0);
+  EXPECT_EQ(console.script->Count(Shot::kQuestion), registers ? 1 : 0);
   const std::string all = console.script->All();
   for (const std::string& text : c.shown) EXPECT_NE(all.find(text), std::string::npos) << text;
   for (const std::string& text : c.notShown) EXPECT_EQ(all.find(text), std::string::npos) << text;
@@ -144,14 +146,15 @@ TEST(Registration, AfterTheThreeHundredthEveryNameOfTheWorkIsRefusedAtOnce) {
   TempWorkDir dir;
   WriteCandidates(1, DistinctNames(299));
   auto session = SessionWithName(2);
-  auto console = MakeConsole({"", ""});
+  auto console = MakeConsole({"", "", ""});
   Register(*console, *session);
   session->work.kanji.slots[1] = Kanji("加", 5);
   Register(*console, *session);
   const std::vector<std::string> reads = console.script->Reads();
-  ASSERT_EQ(reads.size(), 2u);
-  EXPECT_NE(test::Flat(reads[0]).find(kReached), std::string::npos);
-  EXPECT_NE(test::Flat(reads[1]).find(kFull), std::string::npos);
+  ASSERT_EQ(reads.size(), 3u);  // the reading of the 300th, its notice, the refusal
+  EXPECT_NE(test::Flat(reads[0]).find("」の読みを決めて下さい。"), std::string::npos);
+  EXPECT_NE(test::Flat(reads[1]).find(kReached), std::string::npos);
+  EXPECT_NE(test::Flat(reads[2]).find(kFull), std::string::npos);
   EXPECT_EQ(ReadCandidates(1, 1000).total, 300);
   EXPECT_EQ(session->work.registrationCount, 2);
 }
@@ -182,7 +185,7 @@ TEST(Registration, ARecordOfGroupZeroBeforeThreeHundredNamesNeverLetsAFurtherOne
 TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {
   TempWorkDir dir;
   auto session = SessionWithName(2);
-  auto console = MakeConsole({});
+  auto console = MakeConsole({"", ""});
   Register(*console, *session);
   // Menu 3 emptied the table meanwhile, and menu 2 was entered again.
   WriteCandidates(1, {});
