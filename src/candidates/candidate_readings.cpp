@@ -92,15 +92,12 @@ CandidateReadingMarks CandidateReadingMarks::Load(int sex,
                                                   const std::vector<Candidate>& candidates) {
   CandidateReadings readings = CandidateReadings::Load(sex);
   std::unique_ptr<NamesFile> names;
-  std::string problem;
   try {
     names = std::make_unique<NamesFile>(NamesFile::Load());
-  } catch (const FileError& e) {
-    problem = e.what();
+  } catch (const FileError&) {
+    names.reset();
   }
-  CandidateReadingMarks marks(std::move(readings), std::move(names), candidates);
-  marks.namesProblem_ = problem;
-  return marks;
+  return CandidateReadingMarks(std::move(readings), std::move(names), candidates);
 }
 
 CandidateReadingMarks::CandidateReadingMarks(CandidateReadings readings,

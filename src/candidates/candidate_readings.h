@@ -61,8 +61,8 @@ class CandidateReadings {
 class CandidateReadingMarks {
  public:
   // Loads the readings file and the names file NAMAE.DAT.  A names file that cannot be
-  // read leaves the dictionaries' readings alone to tell; namesProblem() says why.
-  // Throws FileError for a malformed readings file.
+  // read (menu 1 says so) leaves the dictionaries' readings alone to tell.  Throws
+  // FileError for a malformed readings file.
   static CandidateReadingMarks Load(int sex, const std::vector<Candidate>& candidates);
   // The same over readings and names already loaded (names may be nullptr).
   CandidateReadingMarks(CandidateReadings readings, std::unique_ptr<NamesFile> names,
@@ -78,8 +78,6 @@ class CandidateReadingMarks {
   std::string Line(const Candidate& c) const;
   // Gives the writing the reading on the screens (the file is written by its owner).
   void Set(std::string_view writing, std::string_view reading) { readings_.Set(writing, reading); }
-  // Why the names file could not be read, "" when it was.
-  const std::string& namesProblem() const { return namesProblem_; }
   const ReadingSources& sources() const { return *sources_; }
   const CandidateReadings& readings() const { return readings_; }
 
@@ -87,7 +85,6 @@ class CandidateReadingMarks {
   CandidateReadings readings_;
   std::unique_ptr<NamesFile> names_;
   std::unique_ptr<ReadingSources> sources_;
-  std::string namesProblem_;
 };
 
 // How a reading (half-width katakana) stands beside a name: "読み　ハルト", and the mark

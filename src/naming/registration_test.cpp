@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "candidates/candidate_readings.h"
 #include "naming/naming_test_support.h"
 
 namespace km {
@@ -74,6 +75,89 @@ TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMa
   EXPECT_EQ(session->work.kanji.candidates.size(), 2u);
   // The wait line while the table is read, at the first registration only.
   EXPECT_EQ(all.find("しばらくお待ち下さい。"), std::string::npos);
+}
+
+// The reading of a name registered through menu 2: asked after the confirmation, picked
+// by number among those its kanji give or typed in any kana; Return leaves it open.
+TEST(Registration, TheNameKeepsTheReadingChosenTypedOrNone) {
+  struct Case {
+    std::vector<std::string> answers;
+    std::string reading;  // in the readings file afterwards
+    std::string shown;    // a text shown on the way
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"1"}, "ｵｳｵｳ", "( 1) オウオウ"},
+           {{"オウオウ"}, "ｵｳｵｳ", ""},
+           {{"ゑ", "おうおう"}, "ｵｳｵｳ", "読みに「ゑ」は使えません"},
+           {{"abc", "ｵｳｵｳ"}, "ｵｳｵｳ", "読みはひらがなかカタカナで打って下さい。"},
+           {{"2", ""}, "", "その番号の読みはありません。"},
+           {{"おうこう", ""}, "ｵｳｺｳ", "「オウコウ」は漢字の一般的な読みではありません。"},
+           {{"あいうえおかきくけこさ", ""}, "", "読みは10字までにして下さい。"},
+           {{""}, "", "読みをまだ決めないなら、何も打たないでリターンして下さい。"},
+       }) {
+    SCOPED_TRACE(c.answers.front());
+    TempWorkDir dir;
+    auto session = SessionWithName(2);
+    auto console = MakeConsole(c.answers);
+    Register(*console, *session);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+    EXPECT_EQ(CandidateReadings::Load(1).Of("央功"), c.reading);
+    EXPECT_TRUE(test::Has(console.script->Reads().front(), "名前「央功」の読みを決めて下さい。"));
+    EXPECT_NE(console.script->All().find(c.shown), std::string::npos) << console.script->All();
+  }
+}
+
+// A name already in the table: a reading like the stored one, or none, changes nothing; an
+// open reading takes the new one; another reading asks which one the name keeps.
+TEST(Registration, ANameAlreadyRegisteredWithAnotherReadingAsksWhichToKeep) {
+  struct Case {
+    std::string stored;  // the reading in the file before, "" for none
+    std::vector<std::string> answers;
+    std::string kept;
+    bool asked;  // the question which to keep
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ｵｳｵｳ", {""}, "ｵｳｵｳ", false},
+           {"ｵｳｵｳ", {"1"}, "ｵｳｵｳ", false},
+           {"", {"1"}, "ｵｳｵｳ", false},
+           {"ｵｳｵｳ", {"なかなか", "", "2"}, "ﾅｶﾅｶ", true},
+           {"ｵｳｵｳ", {"なかなか", "", ""}, "ｵｳｵｳ", true},
+           {"ｵｳｵｳ", {"なかなか", "", "7", "1"}, "ｵｳｵｳ", true},
+       }) {
+    SCOPED_TRACE(c.stored + " " + c.answers.front());
+    TempWorkDir dir;
+    WriteCandidates(1, {{"央", "功", ""}}, 2);
+    if (!c.stored.empty()) {
+      WriteTextFile("名読男.DAT", {"\"央功\",\"" + c.stored + "\""});
+    }
+    auto session = SessionWithName(2);
+    auto console = MakeConsole(c.answers);
+    Register(*console, *session);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+    EXPECT_EQ(CandidateReadings::Load(1).Of("央功"), c.kept);
+    const std::string all = console.script->All();
+    EXPECT_NE(all.find("その名は既に第 2 候補群に入っています。"), std::string::npos);
+    EXPECT_EQ(all.find("新しい読み「ナカナカ」にするなら2を打ってリターンして下さい。") !=
+                  std::string::npos,
+              c.asked);
+    if (!c.stored.empty()) {
+      EXPECT_TRUE(test::Has(console.script->Reads().front(), "今の読みは「オウオウ」です。"));
+    }
+  }
+}
+
+TEST(Registration, AReadingLeftByANameThatLeftTheTableIsNotTheNewNames) {
+  TempWorkDir dir;
+  WriteTextFile("名読男.DAT", {"\"央功\",\"ｶｶ\"", "\"加\",\"ｶ\""});
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({""});
+  Register(*console, *session);
+  EXPECT_FALSE(test::Has(console.script->Reads().front(), "今の読み"));
+  const CandidateReadings readings = CandidateReadings::Load(1);
+  EXPECT_EQ(readings.Of("央功"), "");
+  EXPECT_EQ(readings.Of("加"), "ｶ");
 }
 
 TEST(Registration, TheFirstTwoNamesEverRegisteredAreKeptInLaDat) {
