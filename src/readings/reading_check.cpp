@@ -91,31 +91,19 @@ std::vector<std::string> ReadingSources::Of(std::string_view kanji) const {
 
 std::vector<std::string> ReadingSources::WholeReadings(std::string_view writing) const {
   if (names_ == nullptr) return {};
-  if (!wholeMade_) {
-    // Readings in no particular order; within one, the writings most common first, so
-    // that the place of the writing among them tells how common the name is so read.
-    struct Use {
-      std::string reading;
-      std::size_t place;
-    };
-    std::unordered_map<std::string, std::vector<Use>> uses;
-    for (const std::string& reading : names_->Readings()) {
-      const std::vector<RealName>& writings = names_->Writings(reading);
-      for (std::size_t i = 0; i < writings.size(); ++i) {
-        uses[writings[i].writing].push_back({reading, i});
-      }
+  // The readings come in no particular order; within one, the writings most common first,
+  // so that the place of the writing among them tells how common the name is so read.
+  std::vector<std::pair<std::size_t, std::string>> found;
+  for (const std::string& reading : names_->Readings()) {
+    const std::vector<RealName>& writings = names_->Writings(reading);
+    for (std::size_t i = 0; i < writings.size(); ++i) {
+      if (writings[i].writing == writing) found.emplace_back(i, reading);
     }
-    for (auto& [w, list] : uses) {
-      std::stable_sort(list.begin(), list.end(), [](const Use& a, const Use& b) {
-        return a.place != b.place ? a.place < b.place : a.reading < b.reading;
-      });
-      std::vector<std::string>& readings = whole_[w];
-      for (const Use& u : list) AddOnce(readings, u.reading);
-    }
-    wholeMade_ = true;
   }
-  const auto it = whole_.find(std::string(writing));
-  return it == whole_.end() ? std::vector<std::string>{} : it->second;
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> readings;
+  for (const auto& [place, reading] : found) AddOnce(readings, reading);
+  return readings;
 }
 
 bool IsGeneralReading(std::string_view writing, std::string_view reading,

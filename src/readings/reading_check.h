@@ -41,9 +41,6 @@ class ReadingSources {
  private:
   const NamesFile* names_;
   std::unordered_map<std::string, std::vector<std::string>> dictionary_;
-  // Writing → readings of the names file, made at the first question.
-  mutable std::unordered_map<std::string, std::vector<std::string>> whole_;
-  mutable bool wholeMade_ = false;
 };
 
 // True when the kanji of writing (one to three characters, 々 repeating the one before)
