@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "candidates/candidate_readings.h"
+#include "candidates/reading_marks.h"
 #include "candidates/candidate_table.h"
 #include "console/console.h"
 #include "console/helpers.h"
