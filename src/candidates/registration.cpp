@@ -76,13 +76,21 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
   const std::string writing = name[0] + name[1] + name[2];
   CandidateReadings readings = CandidateReadings::Load(s.sex);
   std::string reading = given.reading;
+  bool inputEnded = false;
   if (reading.empty()) {
     ReadingSources sources(given.names);
     for (const KanjiEntry& e : candidate.kanji) sources.Add(e);
     const bool known_name =
         std::any_of(known.begin(), known.end(), [&](const KnownCandidate& k) { return k.kanji == name; });
-    reading = AskCandidateReading(console, p.m, s.display.displaySpeed, writing, sources,
-                                  known_name ? readings.Of(writing) : "");
+    try {
+      reading = AskCandidateReading(console, p.m, s.display.displaySpeed, writing, sources,
+                                    known_name ? readings.Of(writing) : "");
+    } catch (const EndOfInput&) {
+      // The name was confirmed before the input ended: it goes in with its reading open,
+      // and the end goes on after it.
+      inputEnded = true;
+      reading.clear();
+    }
     console.ClearWindow();
   }
 
@@ -109,6 +117,7 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
         ShortPause(console, s.display.displaySpeed);
       }
     }
+    if (inputEnded) throw EndOfInput();
     console.ClearWindow();
     return false;
   }
@@ -118,6 +127,11 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
   if (readings.Of(writing) != reading) {
     readings.Set(writing, reading);
     readings.Save();
+  }
+  if (inputEnded) {
+    known.push_back({name, 3});
+    NoteRegisteredName(registeredNames, writing);
+    throw EndOfInput();
   }
   const int count = static_cast<int>(known.size());
   console.SetColour(p.ItemNumber());

@@ -148,6 +148,16 @@ TEST(Registration, ANameAlreadyRegisteredWithAnotherReadingAsksWhichToKeep) {
   }
 }
 
+TEST(Registration, TheInputEndingAtTheReadingQuestionStillRegistersTheConfirmedName) {
+  TempWorkDir dir;
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({});
+  EXPECT_THROW(Register(*console, *session), EndOfInput);
+  EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+  EXPECT_EQ(ReadRegisteredNames().first, "央功");
+  EXPECT_EQ(CandidateReadings::Load(1).Of("央功"), "");
+}
+
 TEST(Registration, AReadingLeftByANameThatLeftTheTableIsNotTheNewNames) {
   TempWorkDir dir;
   WriteTextFile("名読男.DAT", {"\"央功\",\"ｶｶ\"", "\"加\",\"ｶ\""});
