@@ -123,7 +123,7 @@ void WriteKept(int sex, const std::vector<Candidate>& candidates) {
   for (const Candidate& c : candidates) {
     if (c.group > 0) bytes += Lines(c);
   }
-  RewriteFileAtomic(kCandidateWorkFile, bytes);
+  WriteScratchFile(kCandidateWorkFile, bytes);
   CopyFileAtomic(kCandidateWorkFile, CandidateFile(sex));
 }
 

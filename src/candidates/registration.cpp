@@ -6,6 +6,7 @@
 #include "candidates/candidate_readings.h"
 #include "candidates/candidate_table.h"
 #include "candidates/reading_question.h"
+#include "candidates/statistics.h"
 #include "console/files.h"
 #include "console/helpers.h"
 #include "console/kana.h"
@@ -43,6 +44,16 @@ std::string AskWhichReading(Console& console, int colourMode, const std::string&
 }
 
 }  // namespace
+
+std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& registeredNames) {
+  std::vector<std::string> files{CandidateFile(sex), CandidateReadingsFile(sex),
+                                 StatisticsFile(sex)};
+  // LA.DAT is written only while one of its two places is free.
+  if (registeredNames.first.empty() || registeredNames.second.empty()) {
+    files.push_back(kRegisteredNamesFile);
+  }
+  return files;
+}
 
 bool RegisterCandidate(Console& console, const Settings& s, int& registrationCount,
                        std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
@@ -110,6 +121,7 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
       const std::string kept =
           stored.empty() ? reading : AskWhichReading(console, p.m, stored, reading);
       if (kept != stored) {
+        CheckWritable({CandidateReadingsFile(s.sex)});
         readings.Set(writing, kept);
         readings.Save();
         console.SetColour(p.Request());
@@ -122,6 +134,9 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
     return false;
   }
 
+  // Every file the registration writes is checked first: a file that cannot be written
+  // ends the work before any is changed, never after the name was saved.
+  CheckWritable(RegistrationFiles(s.sex, registeredNames));
   AppendCandidate(s.sex, candidate);
   // A reading left by a name that left the table is not this name's.
   if (readings.Of(writing) != reading) {

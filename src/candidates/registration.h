@@ -37,9 +37,15 @@ struct RegistrationReading {
 // reports the new count, notes the first two names ever registered (LA.DAT), and warns
 // when the table is nearly full.  The name keeps its reading in the readings file; a
 // name already in the table with another reading asks which reading it keeps.  True when
-// the name was added.
+// the name was added.  Throws FileError, with nothing written, when one of the
+// RegistrationFiles cannot be written.
 bool RegisterCandidate(Console& console, const Settings& settings, int& registrationCount,
                        std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
                        const std::array<KanjiEntry, 3>& kanji, const RegistrationReading& reading);
+
+// The files a registration writes: the candidate table and its readings file, the naming
+// statistics the registering menu then updates, and LA.DAT while it has room.
+// RegisterCandidate checks that each can be written before it writes any.
+std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& registeredNames);
 
 }  // namespace km
