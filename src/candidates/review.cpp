@@ -7,6 +7,7 @@
 
 #include "console/codec.h"
 #include "candidates/reading_question.h"
+#include "console/files.h"
 #include "console/kana.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/note_field.h"
@@ -410,6 +411,8 @@ class Review {
   // table may have changed in another window meanwhile).  Gives the names decided on that
   // are no longer in the table.
   std::vector<std::string> Write() {
+    // The table and its readings change together or not at all.
+    CheckWritable({CandidateFile(s_.sex), CandidateReadingsFile(s_.sex)});
     std::vector<GroupChange> changes;
     for (std::size_t i = 0; i < decided_.size(); ++i) {
       if (!decided_[i]) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -314,6 +315,36 @@ TEST_F(ReviewTest, ReadingsFollowTheirNamesAndSixSetsOne) {
   EXPECT_TRUE(test::Has(s.Reads()[7], "        読み　シンイチ（漢字の一般的な読みではありません）"));
   EXPECT_TRUE(test::Has(s.Reads()[8], "今の読みは「シンイチ」です。"));
   EXPECT_TRUE(test::Has(s.Reads()[9], "        読み　アイ"));
+}
+
+// The review writes the table and the readings of its names together: a readings file
+// that cannot be written leaves the table as it was.
+TEST_F(ReviewTest, AReadingsFileThatCannotBeWrittenLeavesTheTableAsItWas) {
+  test::WriteTable(1, {Name(3, {Kanji("一", 1, 1)}), Name(3, {Kanji("二", 2, 2)})});
+  WriteTextFile("名読男.DAT", {"\"一\",\"ｲﾁ\""});
+  const auto anyone = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                      std::filesystem::perms::others_read | std::filesystem::perms::others_write;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::filesystem::permissions(entry.path(), anyone);
+  }
+  std::filesystem::permissions("名読男.DAT", std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+  const std::string table = ReadFileBytes("名候補男.DAT");
+  const std::string problem = test::AsOrdinaryUser(dir_.path(), [&] {
+    auto console = MakeConsole({"3", "", "4", "", "2"});  // 一 removed
+    Settings settings = test::MakeSettings();
+    try {
+      ReviewCandidates(*console, settings, table_);
+    } catch (const FileError& e) {
+      return e.file() == "名読男.DAT" ? std::string() : std::string("refused as: ") + e.what();
+    }
+    return std::string("the review wrote beside a read-only readings file");
+  });
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(ReadFileBytes("名候補男.DAT"), table);
+  EXPECT_EQ(CandidateReadings::Load(1).Of("一"), "ｲﾁ");
 }
 
 }  // namespace
