@@ -20,6 +20,8 @@ constexpr std::string_view kBeforeSmallTsu = "ﾂﾁｸｷ";
 constexpr int kSoundChangeCost = 4;
 // The forms of one kanji's readings that a suggestion is composed of, at most.
 constexpr std::size_t kFormsAPart = 24;
+// The composed readings looked up among the real names, the most usual first.
+constexpr std::size_t kWeighedReadings = 200;
 
 bool Holds(std::string_view set, std::string_view ch) {
   return !ch.empty() && set.find(ch) != std::string_view::npos;
@@ -89,21 +91,12 @@ std::vector<std::string> ReadingSources::Of(std::string_view kanji) const {
   return readings;
 }
 
-std::vector<std::string> ReadingSources::WholeReadings(std::string_view writing) const {
-  if (names_ == nullptr) return {};
-  // The readings come in no particular order; within one, the writings most common first,
-  // so that the place of the writing among them tells how common the name is so read.
-  std::vector<std::pair<std::size_t, std::string>> found;
-  for (const std::string& reading : names_->Readings()) {
-    const std::vector<RealName>& writings = names_->Writings(reading);
-    for (std::size_t i = 0; i < writings.size(); ++i) {
-      if (writings[i].writing == writing) found.emplace_back(i, reading);
-    }
+bool ReadingSources::IsRealName(std::string_view writing, std::string_view reading) const {
+  if (names_ == nullptr) return false;
+  for (const RealName& name : names_->Writings(reading)) {
+    if (name.writing == writing) return true;
   }
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> readings;
-  for (const auto& [place, reading] : found) AddOnce(readings, reading);
-  return readings;
+  return false;
 }
 
 bool IsGeneralReading(std::string_view writing, std::string_view reading,
@@ -111,11 +104,7 @@ bool IsGeneralReading(std::string_view writing, std::string_view reading,
   if (reading.empty()) return false;
   const std::vector<std::string> kanji = KanjiOf(writing);
   if (kanji.empty()) return false;
-  if (sources.names() != nullptr) {
-    for (const RealName& name : sources.names()->Writings(reading)) {
-      if (name.writing == writing) return true;
-    }
-  }
+  if (sources.IsRealName(writing, reading)) return true;
   const std::vector<std::string> units = ReadingUnits(reading);
   const int parts = static_cast<int>(kanji.size());
   const int length = static_cast<int>(units.size());
@@ -149,9 +138,6 @@ std::vector<std::string> SuggestedReadings(std::string_view writing, const Readi
   std::vector<std::string> offered;
   const std::vector<std::string> kanji = KanjiOf(writing);
   if (kanji.empty() || limit == 0) return offered;
-  for (const std::string& reading : sources.WholeReadings(writing)) {
-    if (offered.size() < limit) AddOnce(offered, reading);
-  }
   // Every reading composed of one form of each kanji's readings, with its cost: the sum
   // of the places of the readings among their kanji's, sound changes counting more.
   const int parts = static_cast<int>(kanji.size());
@@ -181,9 +167,20 @@ std::vector<std::string> SuggestedReadings(std::string_view writing, const Readi
   }
   std::stable_sort(composed.begin(), composed.end(),
                    [](const PartReading& a, const PartReading& b) { return a.cost < b.cost; });
+  // Of the most usual ones, those that real given names written so read come first.
+  std::vector<std::string> real, others;
   for (const PartReading& c : composed) {
-    if (offered.size() >= limit) break;
-    AddOnce(offered, c.kana);
+    if (real.size() + others.size() >= kWeighedReadings) break;
+    if (std::find(real.begin(), real.end(), c.kana) != real.end() ||
+        std::find(others.begin(), others.end(), c.kana) != others.end()) {
+      continue;
+    }
+    (sources.IsRealName(writing, c.kana) ? real : others).push_back(c.kana);
+  }
+  for (const std::vector<std::string>* list : {&real, &others}) {
+    for (const std::string& reading : *list) {
+      if (offered.size() < limit) offered.push_back(reading);
+    }
   }
   return offered;
 }

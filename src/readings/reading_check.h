@@ -33,8 +33,8 @@ class ReadingSources {
   // The readings of the kanji (half-width katakana), each once, most usual first: those of
   // the dictionaries, then those given names give it.
   std::vector<std::string> Of(std::string_view kanji) const;
-  // The readings of the real given names written so, most common first.
-  std::vector<std::string> WholeReadings(std::string_view writing) const;
+  // True when a real given name of the names file is written so and read so.
+  bool IsRealName(std::string_view writing, std::string_view reading) const;
 
   const NamesFile* names() const { return names_; }
 
@@ -50,9 +50,9 @@ class ReadingSources {
 bool IsGeneralReading(std::string_view writing, std::string_view reading,
                       const ReadingSources& sources);
 
-// The readings the kanji of the writing give, most usual first, at most limit: those of
-// real given names written so, then those composed of the kanji's readings, by how usual
-// each part's reading is for its kanji (a sound change counts as less usual).
+// The readings the kanji of the writing give, most usual first, at most limit: composed of
+// the kanji's readings, by how usual each part's reading is for its kanji (a sound change
+// counts as less usual), those that real given names written so read first.
 std::vector<std::string> SuggestedReadings(std::string_view writing, const ReadingSources& sources,
                                            std::size_t limit);
 

@@ -15,16 +15,17 @@ KanjiEntry Entry(const std::string& kanji, std::array<std::string, 6> readings,
   return KanjiEntry{kanji, {1, 1, 1, 1}, readings, note};
 }
 
-// A names file of two readings: 心愛 read ｺｺｱ (a reading its kanji give only as a whole
-// name) and 陽翔 read ﾊﾙﾄ.
+// A names file of three readings: 心愛 read ｺｺｱ (a reading its kanji give only as a whole
+// name), 陽翔 read ﾊﾙﾄ and 晴都 read ｾｲﾄ.
 NamesFile SmallNamesFile() {
   return NamesFile::FromBytes("NAMAE.DAT", EncodeLines({
-                                               "\"NAMAE\",3,2",
+                                               "\"NAMAE\",3,3",
                                                "\"心\",20",
                                                "\"愛\",30",
                                                "\"翔\",40",
                                                "\"ｺｺｱ\",\"心愛\",2,\"心杏\",2",
                                                "\"ﾊﾙﾄ\",\"陽翔\",1,\"晴斗\",1",
+                                               "\"ｾｲﾄ\",\"晴都\",1",
                                            }));
 }
 
@@ -85,14 +86,16 @@ TEST(ReadingCheck, WithoutANamesFileTheDictionariesCountAlone) {
   const ReadingSources sources = SmallSources(nullptr);
   EXPECT_FALSE(IsGeneralReading("心杏", "ｺｺｱ", sources));
   EXPECT_TRUE(IsGeneralReading("晴都", "ﾊﾙﾄ", sources));
-  EXPECT_TRUE(sources.WholeReadings("心愛").empty());
+  EXPECT_FALSE(sources.IsRealName("心愛", "ｺｺｱ"));
 }
 
 TEST(ReadingCheck, SuggestsRealNamesFirstThenTheMostUsualReadings) {
   const NamesFile names = SmallNamesFile();
   const ReadingSources sources = SmallSources(&names);
-  const std::vector<std::string> love = SuggestedReadings("心愛", sources, 4);
-  EXPECT_EQ(love, (std::vector<std::string>{"ｺｺｱ", "ｺｺﾛｱｲ", "ｺｺﾛﾏﾅ", "ｼﾝｱｲ"}));
+  const std::vector<std::string> love = SuggestedReadings("心愛", sources, 3);
+  EXPECT_EQ(love, (std::vector<std::string>{"ｺｺﾛｱｲ", "ｺｺﾛﾏﾅ", "ｼﾝｱｲ"}));
+  // 晴都 ｾｲﾄ, though not the most usual reading of its kanji, is a real name.
+  EXPECT_EQ(SuggestedReadings("晴都", sources, 3), (std::vector<std::string>{"ｾｲﾄ", "ﾊﾙﾄ", "ﾊﾙﾂ"}));
 
   const std::vector<std::string> haru = SuggestedReadings("晴香", sources, 100);
   ASSERT_GE(haru.size(), 3u);
@@ -107,7 +110,7 @@ TEST(ReadingCheck, SuggestsRealNamesFirstThenTheMostUsualReadings) {
 
   EXPECT_EQ(SuggestedReadings("菜々", sources, 1), (std::vector<std::string>{"ﾅﾅ"}));
   EXPECT_TRUE(SuggestedReadings("晴陽", sources, 10).empty());  // 陽 has no reading here
-  EXPECT_EQ(SuggestedReadings("陽翔", sources, 10), (std::vector<std::string>{"ﾊﾙﾄ"}));
+  EXPECT_TRUE(SuggestedReadings("陽翔", sources, 10).empty());  // no kanji read
 }
 
 }  // namespace
