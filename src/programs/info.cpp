@@ -115,7 +115,10 @@ std::string HelpText(const std::string& program) {
   text += std::string(role->serves) + "\n\n";
   text += "使い方:\n";
   text += role->start;
-  text += "  " + program + " --help | --version\n\n";
+  text += "  " + program + " --help | --version\n";
+  text += "  " + program +
+          " --check-work        作業フォルダ（現在のディレクトリ）のファイルを確かめ、足りない"
+          "\n                         ものを配布のデータからコピーするか尋ねる\n\n";
   text +=
       "四つのプログラム KM, KM2, KM3, KM4 は互いに引き継ぎ合って一つの作業をします。引き継ぎ"
       "では\n行き先のメニューをファイル SIJI.DAT に書き、次のプログラムを同じディレクトリから"
