@@ -133,7 +133,9 @@ std::string HelpText(const std::string& program) {
       "  KM_SCREEN_LOG=FILE    入力を読む前ごとに、画面の25行をFILEに書き加える\n"
       "  KM_DELAY_UNIT_US=N    表示の間の一単位（マイクロ秒）。0 で間を置かない\n"
       "  KM_CLOCK='YYYY-MM-DD HH:MM:SS'  時計を固定する\n"
-      "  KM_SEED=N             「テスト用」の条件表の乱数の種\n\n";
+      "  KM_SEED=N             「テスト用」の条件表の乱数の種\n"
+      "  KM_START_NOTICE=TEXT  KM が作業を開く最初の画面に出す知らせ（nazuke と make run が、\n"
+      "                        作業フォルダを作った・移した・補ったことを伝えるのに使う）\n\n";
   text +=
       "終了状態: 0 通常の終了、2 ファイルがない・読めない・印刷できない（理由を表示）、"
       "3 入力の終わり\n"
