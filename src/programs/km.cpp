@@ -238,9 +238,24 @@ bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
   return answer == 1;
 }
 
+// The files an opening writes at its end.  They are checked before its first question, so
+// that a file that cannot be written (a directory at its name, a read-only file) is named
+// at once, not after every question was answered.
+std::vector<std::string> OpeningFiles() {
+  std::vector<std::string> files{kLastWorkFile, "SEI1.RND", "SEI2.RND", "SEI3.RND", "DANJO.DAT",
+                                 kInstructionFile};
+  if (!TestTableComplete()) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+      files.push_back(CategoryFile(category, kTestTableFile));
+    }
+  }
+  return files;
+}
+
 // The opening of the work: family name, sex and stroke counts, or the last opening's.
 // The notice of the launcher (what it did to the work folder) stands on its first screen.
 int OpenWork(Console& console, const std::string& notice) {
+  CheckWritable(OpeningFiles());
   const DisplaySettings display = DisplayOrDefault();
   const Palette p{display.colourMode};
   console.SetTextWindow();
@@ -271,7 +286,8 @@ int OpenWork(Console& console, const std::string& notice) {
   work.sex = AskSex(console, p, display.displaySpeed);
 
   const std::string dictionaryFile =
-      FileExists(ConditionsFile(work.sex)) ? LoadConditions(work.sex).dictionaryName + ".DAT" : "";
+      FileExists(ConditionsFile(work.sex)) ? DictionaryFileFor(LoadConditions(work.sex).dictionaryName)
+                                           : "";
   const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
   for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
