@@ -1,12 +1,16 @@
 // --help and --version of the four programs: the text on standard output, status 0, and no
 // file read or written (the screen log and the printer named in the environment included).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "console/session_lock.h"
 #include "scenario.h"
 
 namespace km {
@@ -95,6 +99,20 @@ TEST(InfoOptions, CheckWorkCopiesMissingDeliveredFilesOnYesAndNamesTheOthers) {
     }
     EXPECT_EQ(work.Read("JOUKEN3.DAT"), "20,0\r\n");
   }
+}
+
+TEST(InfoOptions, CheckWorkLeavesAFolderThatAnotherSessionHasOpen) {
+  WorkDir work("work");
+  std::filesystem::remove(work / "LA.DAT");
+  // The other session: the lock of the folder, held by this process.
+  const int lock = ::open((work / kSessionLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  const auto run = RunProgram(work, "KM", {"--check-work"}, "1\n");
+  ::close(lock);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  EXPECT_FALSE(std::filesystem::exists(work / "LA.DAT"));
 }
 
 }  // namespace

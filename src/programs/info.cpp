@@ -11,6 +11,8 @@
 #include <iostream>
 
 #include "console/console.h"
+#include "console/files.h"
+#include "console/session_lock.h"
 
 #ifndef KM_VERSION
 #define KM_VERSION "unknown"
@@ -153,6 +155,13 @@ std::optional<int> AnswerInfoOption(const std::string& program, int argc, char**
   if (argc < 2) return std::nullopt;
   const std::string option = argv[1];
   if (option == "--check-work" && argc == 2) {
+    // A folder that another session has open is left as it is: the start of KM that
+    // follows says so.  The lock taken here ends with this process.
+    try {
+      if (!TakeSessionLock(program).held) return 0;
+    } catch (const FileError&) {
+      return 0;  // a lock file that is not a file: the start of KM reports it
+    }
     UnbufferedInput input;
     std::istream in(&input);
     return OfferMissingFiles(in, std::cout, std::cerr, FindDeliveredData());
