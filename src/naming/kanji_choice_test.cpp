@@ -34,7 +34,8 @@ TEST(KanjiChoice, PositionsOfOneStrokeCountShareTheCandidatesAndAKanjiMayServeBo
                               "1", "", "", "2", "",    // position 1: 央; closing; summary
                               "1", "", "1", "2", "",   // position 2: 央 and 功
                               "",                      // after the count of formed names
-                              "", "1", "", "2", ""});  // confirm: register 央央 only
+                              "", "1", "",             // confirm: register 央央 only,
+                              "", "2", ""});           // its reading left open
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
 
@@ -122,6 +123,29 @@ TEST(KanjiChoice, GoingBackRefusalsAndAKanjiEnteredTwiceInTheDictionary) {
   EXPECT_EQ(GetNoteRecord(2), "");
   EXPECT_EQ(GetNoteRecord(3), "二つ目");
   EXPECT_TRUE(CandidateNames(1).empty());
+}
+
+// A number that is no whole number from 0 on is refused and the same kanji asked again; it
+// never counts as "don't use".
+TEST(KanjiChoice, ANumberThatIsNoWholeNumberIsRefusedNotTakenAsDontUse) {
+  for (const std::string& bad : std::vector<std::string>{"-1", "1.5", "0.5", "１．５", std::string(30, '9'), "40000"}) {
+    SCOPED_TRACE(bad);
+    TempWorkDir dir;
+    WriteDictionary({Kanji("央", 5), Kanji("亜", 7)});
+    auto session = MakeSession(2, {{5, 7, 0}});
+    auto console = MakeConsole({"", bad, "1", "2", "",  // position 1: refused, then 央
+                                "1", "2", "",           // position 2: 亜
+                                "", "700", ""});
+    EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    const std::vector<std::string> reads = console.script->Reads();
+    ASSERT_GT(reads.size(), 2u);
+    EXPECT_TRUE(Has(reads[2], "その数は使えません。使うなら１を、使わないなら何も打たないでリターンして下さい。"));
+    EXPECT_TRUE(Has(reads[2], "【央】"));
+    const KanjiWork& k = session->work.kanji;
+    EXPECT_EQ(k.keptEnd[0], 1);  // 央 was taken by the 1 after the refusal
+    EXPECT_EQ(k.slots[1].kanji, "央");
+  }
 }
 
 TEST(KanjiChoice, SevenHundredAtTheFirstKanjiKeepsNothingThereAndNoNameIsFormed) {
@@ -276,7 +300,7 @@ TEST(KanjiChoice, AOneKanjiNameKeepsEveryCandidateWithoutAChoice) {
   TempWorkDir dir;
   WriteDictionary({Kanji("央", 5), Kanji("亜", 7), Kanji("加", 5)});
   auto session = MakeSession(1, {{5, 0, 0}});
-  auto console = MakeConsole({"", "", "1", "", "2", ""});
+  auto console = MakeConsole({"", "", "1", "", "", "2", ""});  // 央 registered, reading open
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
   const std::vector<std::string> reads = console.script->Reads();

@@ -1,11 +1,18 @@
 #include "programs/info.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <istream>
+#include <streambuf>
 
 #include <filesystem>
 #include <iostream>
 
 #include "console/console.h"
+#include "console/files.h"
+#include "console/session_lock.h"
 
 #ifndef KM_VERSION
 #define KM_VERSION "unknown"
@@ -16,6 +23,13 @@
 #endif
 #ifndef KM_SOURCE_MANUAL
 #define KM_SOURCE_MANUAL ""
+#endif
+// The delivered data: relative to the installed programs, and in the source tree.
+#ifndef KM_DATA_FROM_PROGRAMS
+#define KM_DATA_FROM_PROGRAMS "../../share/nazuke/data"
+#endif
+#ifndef KM_SOURCE_DATA
+#define KM_SOURCE_DATA ""
 #endif
 
 namespace km {
@@ -57,7 +71,40 @@ std::string ManualPath() {
   return "docs/manual.md（ソースの中）";
 }
 
+// Standard input read one byte at a time: the answers after the line read stay in the
+// input for the program that starts next.
+class UnbufferedInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    for (;;) {
+      const ssize_t n = ::read(0, &byte_, 1);
+      if (n == 1) break;
+      if (n < 0 && errno == EINTR) continue;
+      return traits_type::eof();
+    }
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  char byte_ = 0;
+};
+
+bool IsFolderWith(const std::string& folder, const char* file) {
+  struct stat st;
+  return ::stat((folder + "/" + file).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
+
+DeliveredData FindDeliveredData() {
+  const std::string installed =
+      (std::filesystem::path(ExecutableDirectory()) / KM_DATA_FROM_PROGRAMS).lexically_normal();
+  if (IsFolderWith(installed, "辞書.DAT")) return {installed, "nazuke"};
+  const std::string source = KM_SOURCE_DATA;
+  if (!source.empty() && IsFolderWith(source, "辞書.DAT")) return {source, "make run"};
+  return {};
+}
 
 std::string HelpText(const std::string& program) {
   const ProgramRole* role = &kRoles[0];
@@ -70,7 +117,10 @@ std::string HelpText(const std::string& program) {
   text += std::string(role->serves) + "\n\n";
   text += "使い方:\n";
   text += role->start;
-  text += "  " + program + " --help | --version\n\n";
+  text += "  " + program + " --help | --version\n";
+  text += "  " + program +
+          " --check-work        作業フォルダ（現在のディレクトリ）のファイルを確かめ、足りない"
+          "\n                         ものを配布のデータからコピーするか尋ねる\n\n";
   text +=
       "四つのプログラム KM, KM2, KM3, KM4 は互いに引き継ぎ合って一つの作業をします。引き継ぎ"
       "では\n行き先のメニューをファイル SIJI.DAT に書き、次のプログラムを同じディレクトリから"
@@ -85,7 +135,9 @@ std::string HelpText(const std::string& program) {
       "  KM_SCREEN_LOG=FILE    入力を読む前ごとに、画面の25行をFILEに書き加える\n"
       "  KM_DELAY_UNIT_US=N    表示の間の一単位（マイクロ秒）。0 で間を置かない\n"
       "  KM_CLOCK='YYYY-MM-DD HH:MM:SS'  時計を固定する\n"
-      "  KM_SEED=N             「テスト用」の条件表の乱数の種\n\n";
+      "  KM_SEED=N             「テスト用」の条件表の乱数の種\n"
+      "  KM_START_NOTICE=TEXT  KM が作業を開く最初の画面に出す知らせ（nazuke と make run が、\n"
+      "                        作業フォルダを作った・移した・補ったことを伝えるのに使う）\n\n";
   text +=
       "終了状態: 0 通常の終了、2 ファイルがない・読めない・印刷できない（理由を表示）、"
       "3 入力の終わり\n"
@@ -102,6 +154,18 @@ std::string VersionText(const std::string& program) {
 std::optional<int> AnswerInfoOption(const std::string& program, int argc, char** argv) {
   if (argc < 2) return std::nullopt;
   const std::string option = argv[1];
+  if (option == "--check-work" && argc == 2) {
+    // A folder that another session has open is left as it is: the start of KM that
+    // follows says so.  The lock taken here ends with this process.
+    try {
+      if (!TakeSessionLock(program).held) return 0;
+    } catch (const FileError&) {
+      return 0;  // a lock file that is not a file: the start of KM reports it
+    }
+    UnbufferedInput input;
+    std::istream in(&input);
+    return OfferMissingFiles(in, std::cout, std::cerr, FindDeliveredData());
+  }
   if (option == "--help" || option == "-h") {
     std::cout << HelpText(program);
   } else if (option == "--version") {

@@ -2,6 +2,7 @@
 // family name (or continues the last opening), writes them for the other programs and
 // starts KM2.  The suite also starts
 // it for menu 1 and after the test condition table was deleted for its refill.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -11,7 +12,9 @@
 #include "console/files.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
+#include "evaluation/category_file.h"
 #include "evaluation/condition_table.h"
+#include "programs/info.h"
 #include "programs/programs.h"
 #include "readings/menu1.h"
 #include "shell/handover.h"
@@ -21,6 +24,8 @@ namespace km {
 namespace {
 
 constexpr int kLargestNumber = 81;
+// The text of the launcher (nazuke, make run) for KM's first screen.
+constexpr char kStartNoticeVariable[] = "KM_START_NOTICE";
 
 bool TestTableComplete() {
   for (int category = 0; category < kCategoryCount; ++category) {
@@ -46,22 +51,13 @@ void RefillTestTable() {
       classes[cls].push_back(number);
     }
     for (int cls = 0; cls < 4; ++cls) {
-      const std::string name = CategoryFile(sum * 4 + cls, kTestTableFile);
-      std::string bytes;
-      for (int r = 0; r < ConditionTable::kMaxNumbers; ++r) {
-        std::string record(4, '\0');
-        if (r < static_cast<int>(classes[cls].size())) {
-          PutInt16(record, 0, static_cast<int16_t>(classes[cls][r]));
-        }
-        bytes += record;
-      }
-      RewriteFileAtomic(name, bytes);
+      SaveCategoryNumbers(CategoryFile(sum * 4 + cls, kTestTableFile), classes[cls]);
     }
   }
 }
 
 // The four stroke counts of a kanji in the dictionary file, when it is there.
-std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionaryFile,
+std::optional<std::array<int, kStrokeKinds>> DictionaryStrokes(const std::string& dictionaryFile,
                                                     const std::string& kanji) {
   if (!FileExists(dictionaryFile)) return std::nullopt;
   DictionaryReader reader = DictionaryReader::Open(dictionaryFile);
@@ -72,13 +68,13 @@ std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionar
   return std::nullopt;
 }
 
-std::array<std::string, 4> StrokeKindNames(const std::string& dictionaryFile) {
+std::array<std::string, kStrokeKinds> StrokeKindNames(const std::string& dictionaryFile) {
   if (FileExists(dictionaryFile)) return ReadDictionaryHeader(dictionaryFile).strokeKindNames;
   return {"画数の種類１", "画数の種類２", "画数の種類３", "画数の種類４"};
 }
 
 DisplaySettings DisplayOrDefault() {
-  if (FileExists("JOUKEN3.DAT")) return LoadDisplaySettings();
+  if (FileExists(kDisplaySettingsFile)) return LoadDisplaySettings();
   return DisplaySettings{};
 }
 
@@ -183,19 +179,11 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
 // KM2 at the main menu.
 [[noreturn]] void StartTheWork(Console& console, const DisplaySettings& display,
                                const LastWork& work) {
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::string bytes;
-    for (int k = 0; k < 4; ++k) {
-      std::string record(2, '\0');
-      PutInt16(record, 0, static_cast<int16_t>(work.strokes[i][static_cast<std::size_t>(k)]));
-      bytes += record;
-    }
-    const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
-    if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
-  }
+  for (int i = 0; i < 3; ++i) SaveFamilyStrokes(i, work.strokes[i]);
   // Compared as bytes: a DANJO.DAT that does not read as a number is written anew.
-  const std::string sexBytes = EncodeLines({QuotedLine().Number(work.sex).str()});
-  if (!FileExists("DANJO.DAT") || ReadFileBytes("DANJO.DAT") != sexBytes) SaveSex(work.sex);
+  if (!FileExists(kSexFile) || ReadFileBytes(kSexFile) != SexBytes(work.sex)) {
+    SaveSex(work.sex);
+  }
   if (!TestTableComplete()) RefillTestTable();
 
   Settings settings;
@@ -205,7 +193,7 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
   settings.sex = work.sex;
   console.ClearWindow();
   ShowPleaseWait(console, display.colourMode);
-  HandOver(console, settings, "KM2", 0);
+  HandOver(console, settings, kProgramKm2, kToMainMenu);
 }
 
 // The last opening, when there is one to continue; a record that cannot be read is said
@@ -234,8 +222,24 @@ bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
   return answer == 1;
 }
 
+// The files an opening writes at its end.  They are checked before its first question, so
+// that a file that cannot be written (a directory at its name, a read-only file) is named
+// at once, not after every question was answered.
+std::vector<std::string> OpeningFiles() {
+  std::vector<std::string> files{kLastWorkFile, "SEI1.RND", "SEI2.RND", "SEI3.RND", "DANJO.DAT",
+                                 kInstructionFile};
+  if (!TestTableComplete()) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+      files.push_back(CategoryFile(category, kTestTableFile));
+    }
+  }
+  return files;
+}
+
 // The opening of the work: family name, sex and stroke counts, or the last opening's.
-int OpenWork(Console& console) {
+// The notice of the launcher (what it did to the work folder) stands on its first screen.
+int OpenWork(Console& console, const std::string& notice) {
+  CheckWritable(OpeningFiles());
   const DisplaySettings display = DisplayOrDefault();
   const Palette p{display.colourMode};
   console.SetTextWindow();
@@ -245,6 +249,17 @@ int OpenWork(Console& console) {
   console.PrintLine("　　ベビー　ナヅケミール８８８８　へようこそ");
   console.SetColour(p.Normal());
   console.PrintLine();
+  if (!notice.empty()) {
+    console.SetColour(p.Notice());
+    std::size_t from = 0;
+    while (from < notice.size()) {
+      const std::size_t end = std::min(notice.find('\n', from), notice.size());
+      console.PrintLine(notice.substr(from, end - from));
+      from = end + 1;
+    }
+    console.SetColour(p.Normal());
+    console.PrintLine();
+  }
   console.PrintLine("これから名前を考えるお子さんの姓と、男の子か女の子かを教えて下さい。");
   console.PrintLine();
   const std::optional<LastWork> last = LastOpening(console, p);
@@ -255,8 +270,9 @@ int OpenWork(Console& console) {
   work.sex = AskSex(console, p, display.displaySpeed);
 
   const std::string dictionaryFile =
-      FileExists(ConditionsFile(work.sex)) ? LoadConditions(work.sex).dictionaryName + ".DAT" : "";
-  const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
+      FileExists(ConditionsFile(work.sex)) ? DictionaryFileFor(LoadConditions(work.sex).dictionaryName)
+                                           : "";
+  const std::array<std::string, kStrokeKinds> kinds = StrokeKindNames(dictionaryFile);
   for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
     console.PrintLine();
@@ -265,9 +281,9 @@ int OpenWork(Console& console) {
                       "字目の画数を、４種類の数え方について確かめます。");
     console.SetColour(p.Normal());
     console.PrintLine();
-    const std::optional<std::array<int, 4>> known =
+    const std::optional<std::array<int, kStrokeKinds>> known =
         DictionaryStrokes(dictionaryFile, work.familyName[i]);
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kStrokeKinds; ++k) {
       std::optional<int> proposal;
       if (known && (*known)[k] > 0) proposal = (*known)[k];
       work.strokes[i][k] =
@@ -278,11 +294,29 @@ int OpenWork(Console& console) {
   StartTheWork(console, display, work);
 }
 
+// The notice a launcher leaves for the first screen, taken out of the environment so that
+// no later program of the suite shows it again.
+std::string TakeStartNotice() {
+  const char* text = std::getenv(kStartNoticeVariable);
+  std::string notice;
+  if (text != nullptr && IsValidUtf8(text)) {
+    for (const char* c = text; *c != '\0'; ++c) {
+      if (static_cast<unsigned char>(*c) >= 0x20 || *c == '\n') notice += *c;  // no escapes
+    }
+  }
+  ::unsetenv(kStartNoticeVariable);
+  while (!notice.empty() && (notice.back() == '\n' || notice.back() == ' ')) notice.pop_back();
+  while (!notice.empty() && notice.front() == '\n') notice.erase(0, 1);
+  return notice;
+}
+
 }  // namespace
 
 int RunKm(Console& console, const std::vector<std::string>& args) {
+  const std::string notice = TakeStartNotice();
+  CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   const std::optional<HandOverValues> values = ParseHandOverArgs(args);
-  if (!values) return OpenWork(console);
+  if (!values) return OpenWork(console, notice);
 
   Settings settings;
   settings.familyName = values->familyName;
@@ -297,9 +331,11 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
     console.ClearWindow();
     ShowPleaseWait(console, display.colourMode);
     RefillTestTable();
-    if (instruction != 1) HandOver(console, settings, "KM3", 6);
+    if (instruction != kMenuNamesFromReadings) {
+      HandOver(console, settings, kProgramKm3, kMenuPreparations);
+    }
   }
-  if (instruction == 1) RunMenu1(console, settings);
+  if (instruction == kMenuNamesFromReadings) RunMenu1(console, settings);
   console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
 }
 
