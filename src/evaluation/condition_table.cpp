@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
+#include "evaluation/category_file.h"
 
 namespace km {
 
@@ -41,21 +42,9 @@ void ConditionTable::SetNumbers(int category, std::vector<int> numbers) {
 }
 
 ConditionTable LoadConditionTable(const std::string& conditionTableFile) {
-  constexpr int kRecordLength = 4;
   ConditionTable table;
   for (int category = 0; category < kCategoryCount; ++category) {
-    // Opened as a record file (one that is missing is made, empty), then read whole at
-    // once, not once for each record.
-    const RecordFile file(CategoryFile(category, conditionTableFile), kRecordLength);
-    const std::string bytes = ReadFileBytes(file.path());
-    const int count =
-        std::min(static_cast<int>(bytes.size() / kRecordLength), ConditionTable::kMaxNumbers);
-    std::vector<int> numbers;
-    numbers.reserve(count);
-    for (int record = 0; record < count; ++record) {
-      numbers.push_back(GetInt16(std::string_view(bytes).substr(record * kRecordLength), 0));
-    }
-    table.SetNumbers(category, std::move(numbers));
+    table.SetNumbers(category, LoadCategoryNumbers(CategoryFile(category, conditionTableFile)));
   }
   return table;
 }

@@ -28,8 +28,9 @@ bool Holds(std::string_view set, std::string_view ch) {
   return false;
 }
 
-// The kana of the reading, a voicing mark kept with the kana before it.
-std::vector<std::string> Units(std::string_view reading) {
+}  // namespace
+
+std::vector<std::string> ReadingUnits(std::string_view reading) {
   std::vector<std::string> units;
   for (std::string& ch : Characters(reading)) {
     if ((ch == kVoiced || ch == kSemiVoiced) && !units.empty()) {
@@ -41,9 +42,7 @@ std::vector<std::string> Units(std::string_view reading) {
   return units;
 }
 
-// The readings a kanji may have to stand for units [from, to) of the reading as part
-// `part` of `parts`.
-std::vector<std::string> PartForms(const std::vector<std::string>& units, int from, int to,
+std::vector<std::string> PartReadingForms(const std::vector<std::string>& units, int from, int to,
                                    int part, int parts) {
   std::string rest;
   for (int u = from + 1; u < to; ++u) rest += units[u];
@@ -64,6 +63,8 @@ std::vector<std::string> PartForms(const std::vector<std::string>& units, int fr
   }
   return forms;
 }
+
+namespace {
 
 // The kanji that can stand for the part, in dictionary order, each once with the most
 // natural of the readings by which it does; the family name's kanji left out.
@@ -172,7 +173,7 @@ class Gathering {
   }
 
   void Real(std::string_view reading) {
-    const std::vector<std::string> units = Units(reading);
+    const std::vector<std::string> units = ReadingUnits(reading);
     for (const RealName& name : names_.Writings(reading)) {
       const std::vector<std::string> chars = Characters(name.writing);
       if (chars.empty() || chars.size() > 3) continue;
@@ -207,7 +208,7 @@ class Gathering {
   }
 
   void Composed(std::string_view reading) {
-    const std::vector<std::string> units = Units(reading);
+    const std::vector<std::string> units = ReadingUnits(reading);
     const int length = static_cast<int>(units.size());
     if (length == 0) return;
     const int longest = catalogue_.LongestReading();
@@ -228,7 +229,7 @@ class Gathering {
           possible = at[p + 1] - at[p] <= longest;
           if (possible) {
             split.kanji[p] =
-                PartKanji(catalogue_, PartForms(units, at[p], at[p + 1], p, parts), family_);
+                PartKanji(catalogue_, PartReadingForms(units, at[p], at[p + 1], p, parts), family_);
             possible = !split.kanji[p].empty();
           }
         }
@@ -284,7 +285,7 @@ class Gathering {
       }
       for (int to = from + 1; to <= length - (n - p - 1); ++to) {
         int figure = 0;
-        for (const std::string& form : PartForms(units, from, to, p, n)) {
+        for (const std::string& form : PartReadingForms(units, from, to, p, n)) {
           int names = kanji[p] >= 0 ? catalogue_.PairNames(kanji[p], form) : 0;
           if (IsOneKana(form)) names /= kOneKanaWeight;
           figure = std::max(figure, names);

@@ -20,7 +20,7 @@ class Entry:
     """One kanji record of a dictionary."""
 
     __slots__ = ("kanji", "strokes", "readings", "note", "rank", "uses", "boys", "girls",
-                 "unclassified", "status", "old_form", "avoided")
+                 "unclassified", "status", "old_form", "traditional", "avoided")
 
     def items(self):
         return [self.kanji] + list(self.strokes) + list(self.readings) + [self.note]
@@ -133,6 +133,7 @@ class Builder:
         e.readings = readings + [""] * (6 - len(readings))
         e.status = status
         e.old_form = old
+        e.traditional = trad
         e.note = status + (old or "") + note_text(parts, left_names)
         e.rank = rank(k, self.forms, self.uses, self.unclassified)
         e.uses = self.uses[ch]

@@ -12,6 +12,7 @@ from .shiftjis import sjis
 NOTE_MAX_BYTES = 60
 NEW_READING_MIN_NAMES = 5    # a reading KANJIDIC2 lacks needs this many names
 NEW_READING_MAX_KANA = 4
+STEM_MIN_NAMES = 10          # the stem of a kun reading before its okurigana needs this many
 _VOICED = {}
 for _base in "カキクケコサシスセソタチツテトハヒフヘホ":
     _VOICED[_base] = [chr(ord(_base) + 1)]
@@ -228,8 +229,9 @@ class ReadingChooser:
         on 2, kun 2), then its name readings (those shared by the most kanji first), then
         the other on and kun readings.  The main on and kun readings always keep a place.
         The stem of a kun reading before its okurigana is a reading only when at least
-        NEW_READING_MIN_NAMES names use it so; so is a reading found only in names,
-        except the whole reading of a one-kanji given name, which is always one.  The
+        STEM_MIN_NAMES names use it so; a reading found only in names only when at least
+        NEW_READING_MIN_NAMES do, except the whole reading of a one-kanji given name,
+        which is always one.  The
         note's name readings put the whole readings of one-kanji names of today first."""
         def convert(text):
             half, subst = to_halfwidth_katakana(text)
@@ -254,7 +256,8 @@ class ReadingChooser:
         ons = [convert(r) for r in on]
         kuns = [convert(r) for r in kun]
         stems = [convert(r) for r in stems]
-        stems = [r for r in stems if used[r] >= NEW_READING_MIN_NAMES]
+        few = {r for r in stems if used[r] < STEM_MIN_NAMES}
+        stems = [r for r in stems if r not in few]
         names = [convert(r) for r in nanori]
         common = [r for pair in itertools.zip_longest(ons[:2], (kuns + stems)[:2], fillvalue="")
                   for r in pair]
@@ -276,8 +279,8 @@ class ReadingChooser:
                 if r in today:
                     today.add(same)
         found = [r for r, n in sorted(used.items(), key=lambda x: (-x[1], sjis(x[0])))
-                 if (n >= NEW_READING_MIN_NAMES or r in whole) and r not in candidates
-                 and not impossible(r)]
+                 if (n >= NEW_READING_MIN_NAMES and r not in few or r in whole)
+                 and r not in candidates and not impossible(r)]
         ranked = sorted(candidates + found,
                         key=lambda r: (-used[r], (candidates + found).index(r)))
         # The main on and kun readings keep their places; the most used readings of the

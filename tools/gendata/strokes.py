@@ -39,6 +39,9 @@ SECTION_COUNT = ("Kinds 1 and 4: KANJIDIC2 and the Japanese (Adobe-Japan1) glyph
 SECTION_RADICAL = ("Radical: kRSUnicode or kRSKangXi names another radical than the Japanese "
                    "(Adobe-Japan1) glyph, the Japanese radical is used")
 SECTION_NO_GLYPH = "No Japanese (Adobe-Japan1) glyph: the KANJIDIC2 count is used"
+SECTION_SCHOOLS = ("Kanji without an old form of their own whose count in the traditional "
+                   "dictionaries (Kangxi: kRSKangXi, the radical in full) differs from kind 2; "
+                   "the delivered counts are kept")
 
 
 class StrokeCounter:
@@ -139,3 +142,29 @@ class StrokeCounter:
             if glyph is not None:
                 return max(0, radical_strokes(glyph[0]) - glyph[1])
         return 0
+
+
+def kangxi_count(rs_kangxi):
+    """The count of the traditional dictionaries (Kangxi): the full strokes of the radical
+    kRSKangXi names plus its residual strokes; None without a value."""
+    parsed = parse_radical_strokes(rs_kangxi) if rs_kangxi else []
+    if not parsed:
+        return None
+    radical, residual, _ = parsed[0]
+    return radical_strokes(radical) + residual
+
+
+def school_differences(entries, unihan):
+    """Kanji without an old form of their own (kinds 1 and 4 alike) whose count in the
+    traditional dictionaries (kangxi_count) differs from kind 2, the count with the radical
+    in full: [(kanji, kind 1, kind 2, traditional count)] by kind 1, then code point."""
+    out = []
+    for e in entries:
+        k1, k2, _, k4 = e.strokes
+        u = unihan.get(e.kanji)
+        if k1 != k4 or e.old_form or e.traditional or u is None:
+            continue
+        count = kangxi_count(u.rs_kangxi)
+        if count is not None and count != k2:
+            out.append((e.kanji, k1, k2, count))
+    return sorted(out, key=lambda x: (x[1], ord(x[0])))

@@ -68,6 +68,7 @@ KANJI = {k.lit: k for k in [
     kanji("都", on=["ト", "ツ"], kun=["みやこ"], nanori=["づめ"]),
     kanji("真", on=["シン"], kun=["ま"], nanori=["まこと"]),
     kanji("告", on=["コク"], kun=["つ.げる"]),
+    kanji("優", on=["ユウ", "ウ"], kun=["やさ.しい", "すぐ.れる"], nanori=["ゆ"]),
 ]}
 
 
@@ -173,11 +174,13 @@ class SixReadingsTest(unittest.TestCase):
     def test_a_stem_before_okurigana_is_a_reading_only_when_names_use_it(self):
         chooser = readings.ReadingChooser(report.Report(), Uses({
             "美": {"ミ": 50, "ヨシ": 20, "ウツク": 1},
-            "翔": {"ショウ": 30, "ト": 40, "カケ": 6},
+            "翔": {"ショウ": 30, "ト": 40, "カケ": 12},
+            "優": {"ユウ": 30, "ユ": 20, "スグ": 9},
             "告": {"コク": 1}}))
         cases = [("美", ["ﾐ", "ﾖｼ", "ﾋﾞ"], ["ｳﾂｸ"]),         # うつく.しい: one name only
                  ("翔", ["ﾄ", "ｼｮｳ", "ｶｹ"], []),             # かけ.る, と.ぶ: used
-                 ("告", ["ｺｸ"], ["ﾂ"])]                      # つ.げる: never
+                 ("告", ["ｺｸ"], ["ﾂ"]),                      # つ.げる: never
+                 ("優", ["ﾕｳ", "ﾕ"], ["ｽｸﾞ", "ﾔｻ"])]         # すぐ.れる: too few
         for ch, present, absent in cases:
             with self.subTest(kanji=ch):
                 chosen, left = chooser.readings(KANJI[ch], collections.Counter())
