@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "candidates/candidate_table.h"
+#include "candidates/statistics.h"
 #include "console/files.h"
 #include "console/helpers.h"
 
@@ -19,6 +20,15 @@ void SayTableFull(Console& console, int colourMode, const char* firstLine) {
 }
 
 }  // namespace
+
+std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& registeredNames) {
+  std::vector<std::string> files{CandidateFile(sex), StatisticsFile(sex)};
+  // LA.DAT is written only while one of its two places is free.
+  if (registeredNames.first.empty() || registeredNames.second.empty()) {
+    files.push_back(kRegisteredNamesFile);
+  }
+  return files;
+}
 
 bool RegisterCandidate(Console& console, const Settings& s, int& registrationCount,
                        std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
@@ -64,6 +74,9 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
     return false;
   }
 
+  // Every file the registration writes is checked first: a file that cannot be written
+  // ends the work before any is changed, never after the name was saved.
+  CheckWritable(RegistrationFiles(s.sex, registeredNames));
   AppendCandidate(s.sex, candidate);
   const int count = static_cast<int>(known.size());
   console.SetColour(p.ItemNumber());

@@ -25,7 +25,13 @@ struct KnownCandidate {
 // the table is read into known, which every registration then keeps up to date.  Refuses
 // a name already in the table (naming its group) and any name once the table holds 300;
 // reports the new count, notes the first two names ever registered (LA.DAT), and warns
-// when the table is nearly full.  True when the name was added.
+// when the table is nearly full.  True when the name was added.  Throws FileError, with
+// nothing written, when one of the RegistrationFiles cannot be written.
+// The files a registration writes: the candidate table, the naming statistics the
+// registering menu then updates, and LA.DAT while it has room.  RegisterCandidate checks
+// that each can be written before it writes any.
+std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& registeredNames);
+
 bool RegisterCandidate(Console& console, const Settings& settings, int& registrationCount,
                        std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
                        const std::array<KanjiEntry, 3>& kanji);

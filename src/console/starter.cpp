@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
+#include "console/session_lock.h"
 
 namespace km {
 
@@ -17,9 +18,11 @@ void ExecStarter::Start(const std::string& name, const std::vector<std::string>&
   std::vector<char*> argv;
   for (std::string& s : storage) argv.push_back(s.data());
   argv.push_back(nullptr);
+  PassSessionLockOnExec();  // the one descriptor left open across the exec
   ::execv(path.c_str(), argv.data());
-  throw FileError(path,
-                  std::string("プログラムを起動できません（") + std::strerror(errno) + "）。");
+  const int err = errno;
+  UndoPassOnExec();  // the exec failed: no other child may inherit the lock
+  throw FileError(path, std::string("プログラムを起動できません（") + std::strerror(err) + "）。");
 }
 
 }  // namespace km

@@ -19,7 +19,8 @@ class ProgramStarter {
 
 // The real starter: executes the program of that name in the directory of the running
 // executable, the arguments after the program's path.  Every descriptor not marked
-// close-on-exec stays open in the started program.  Throws FileError naming the path and
+// close-on-exec stays open in the started program, and the session lock goes with it
+// (see session_lock.h).  Throws FileError naming the path and
 // the reason when the program cannot be started.
 class ExecStarter : public ProgramStarter {
  public:

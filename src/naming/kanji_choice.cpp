@@ -20,6 +20,9 @@ namespace km {
 
 namespace {
 
+// The largest number an answer of the kanji choice may be (the largest 16-bit integer).
+constexpr double kLargestAnswer = 32767;
+
 const char* const kOrdinal[] = {"１", "２", "３"};
 
 int CandidateCount(const KanjiWork& k, int p) { return k.endSlot[p] - kFirstSlot[p] + 1; }
@@ -312,7 +315,18 @@ class PositionChoice {
       const std::string text =
           console_.AskText("ここで作業をお開きにするなら900を打ってリターンしてください。");
       if (const std::optional<double> number = Console::ParseNumber(text)) {
-        return SlotAnswer{*number, 0};
+        // A whole number from 0 on is an answer (those without a meaning pass the kanji
+        // over, as the empty answer does); -1, 1.5 or a number of thirty digits is a
+        // slip of the keyboard, not a "don't use".
+        if (*number >= 0 && *number <= kLargestAnswer && *number == static_cast<int>(*number)) {
+          return SlotAnswer{*number, 0};
+        }
+        const int colour = console_.screen().colour();
+        console_.SetColour(7);
+        console_.PrintLine(
+            "その数は使えません。使うなら１を、使わないなら何も打たないでリターンして下さい。");
+        console_.SetColour(colour);
+        continue;
       }
       const std::string kanji = WithoutBlanks(text);
       if (CharCount(kanji) == 1 && IsDoubleByte(kanji)) {
