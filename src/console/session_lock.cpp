@@ -41,7 +41,10 @@ int InheritedLock(const std::string& lockPath) {
   ::unsetenv(kSessionLockVariable);  // nothing started from here needs it
   if (*end != '\0' || fd < 0 || fd > 1 << 20) return -1;
   struct stat held, named;
-  if (::fstat(static_cast<int>(fd), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
+  if (::fstat(static_cast<int>(fd), &held) != 0) return -1;
+  // Whatever the descriptor is, the exec left it open: no child of this program gets it.
+  ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+  if (!S_ISREG(held.st_mode)) return -1;
   if (::lstat(lockPath.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
       named.st_ino != held.st_ino) {
     return -1;
@@ -49,7 +52,6 @@ int InheritedLock(const std::string& lockPath) {
   // flock on the descriptor that already holds the lock only confirms it; it fails when
   // the lock belongs to another open of the file.
   if (::flock(static_cast<int>(fd), LOCK_EX | LOCK_NB) != 0) return -1;
-  ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
   return static_cast<int>(fd);
 }
 
