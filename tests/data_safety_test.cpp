@@ -20,11 +20,13 @@ using scenario::WorkDir;
 constexpr char kFamilyQuestion[] = "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。";
 
 // A file the opening writes at its end that cannot be written is named before the first
-// question.
+// question: ZENKAI.DAT, and a category file of the test table when the table is to be
+// filled anew (AA1.RND is gone).
 TEST(Opening, AFileItWritesThatCannotBeWrittenIsNamedBeforeTheFirstQuestion) {
-  for (const std::string name : {"ZENKAI.DAT", "SEI2.RND", "DANJO.DAT"}) {
+  for (const std::string name : {"ZENKAI.DAT", "AB1.RND"}) {
     SCOPED_TRACE(name);
     WorkDir work("work");
+    fs::remove(work / "AA1.RND");
     fs::remove(work / name);
     fs::create_directory(work / name);
     const auto run = RunProgram(work, "KM", {}, Lines({"林", "1", "", "", "", ""}));
@@ -34,6 +36,7 @@ TEST(Opening, AFileItWritesThatCannotBeWrittenIsNamedBeforeTheFirstQuestion) {
         << run.output;
     EXPECT_EQ(run.Find(kFamilyQuestion), nullptr);
     EXPECT_TRUE(run.screens.empty());
+    EXPECT_FALSE(fs::exists(work / "AA1.RND"));
   }
 }
 

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 
 #include "console/codec.h"
 #include "console/files.h"
@@ -156,6 +158,15 @@ SessionLockResult TakeSessionLock(const std::string& program, const std::string&
   WriteHolder(fd, SessionHolder{::getpid(), program, NowText()});
   result.held = true;
   return result;
+}
+
+bool OpenSession(const std::string& program, std::ostream& say) {
+  const SessionLockResult lock = TakeSessionLock(program);
+  if (lock.held) return true;
+  char cwd[PATH_MAX];
+  const std::string folder = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  say << SessionBusyMessage(folder, lock.other) << std::flush;
+  return false;
 }
 
 bool HoldsSessionLock() { return g_lockFd >= 0; }

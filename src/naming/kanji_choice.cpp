@@ -27,7 +27,7 @@ const char* const kOrdinal[] = {"１", "２", "３"};
 
 int CandidateCount(const KanjiWork& k, int p) { return k.endSlot[p] - kFirstSlot[p] + 1; }
 
-// Step 1: for every position with the stroke count of the combination examined before,
+// For every position with the stroke count of the combination examined before,
 // ask whether to keep the kanji chosen then.
 void AskReuse(Console& console, Km2Session& session, const std::array<int, 3>& g) {
   NamingWork& w = session.work;
@@ -65,7 +65,7 @@ void AskReuse(Console& console, Km2Session& session, const std::array<int, 3>& g
   }
 }
 
-// Step 2: every dictionary entry of a position's stroke count goes into that position's
+// Every dictionary entry of a position's stroke count goes into that position's
 // part of the work table, its note field into the note record of the same slot.
 void ScanDictionary(Console& console, Km2Session& session, const std::array<int, 3>& g) {
   NamingWork& w = session.work;
@@ -95,7 +95,7 @@ void ScanDictionary(Console& console, Km2Session& session, const std::array<int,
   for (int i = 0; i < 3; ++i) k.endSlot[i] = k.reuse[i] ? k.keptEnd[i] : counter[i];
 }
 
-// Step 3: the candidates of every position.
+// Shows the candidates of every position.
 void ShowCandidates(Console& console, Km2Session& session, const std::array<int, 3>& g) {
   NamingWork& w = session.work;
   KanjiWork& k = w.kanji;
@@ -138,7 +138,7 @@ void SwapSlots(KanjiWork& k, int a, int b) {
 
 enum class LoopEnd { kEnded, kSkipped, kMainMenu };
 
-// The one-by-one choice of the kanji of one position (step 5).
+// The one-by-one choice of the kanji of one position.
 class PositionChoice {
  public:
   PositionChoice(Console& console, Km2Session& session, int position, int strokes)
@@ -186,7 +186,7 @@ class PositionChoice {
   }
 
  private:
-  // Step 5b from slot `from` to the position's end slot.
+  // Offers the candidates one by one, from slot `from` to the position's end slot.
   LoopEnd ShowSlots(int from) {
     for (int c = from; c <= end_;) {
       if (!review_)
@@ -368,7 +368,7 @@ class PositionChoice {
     SwapSlots(k_, chosen_, c);
   }
 
-  // Step 5c: the closing question of a position outside review.
+  // The closing question of a position outside review.
   LoopEnd AskClosing() {
     for (;;) {
       console_.SetTextWindow();
@@ -394,7 +394,7 @@ class PositionChoice {
     }
   }
 
-  // Step 5d: the kanji chosen at the position.
+  // The kanji chosen at the position.
   void ShowSummary() { ShowKept(chosen_, "選択されたのは、以上の"); }
 
   // The kanji kept from the combination before, after their review.
@@ -434,7 +434,8 @@ class PositionChoice {
   std::string notice_;  // said before the next question
 };
 
-// The stroke counts g1..g3 of the current combination (0 beyond the name length).
+// The stroke counts of the positions of the current combination (0 beyond the name
+// length).
 std::array<int, 3> CurrentStrokes(const NamingWork& work) {
   std::array<int, 3> g = work.Current();
   for (int i = work.nameLength; i < 3; ++i) g[i] = 0;
@@ -456,7 +457,7 @@ KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   ScanDictionary(console, session, g);
   ShowCandidates(console, session, g);
 
-  // Step 4: the names the candidates could form.
+  // The count of the names the candidates could form.
   int64_t count = 1;
   for (int i = 0; i < n; ++i) count *= std::max(0, CandidateCount(k, i));
   if (count == 0) {
@@ -496,7 +497,7 @@ KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   WaitForKey(console, p.m);
   console.ClearWindow();
 
-  // Step 5: the choice, position by position.
+  // The choice of the kanji, position by position.
   for (int i = 0; i < n; ++i) {
     if (!PositionChoice(console, session, i, g[i]).Run()) return KanjiChoiceEnd::kMainMenu;
   }

@@ -25,13 +25,15 @@ inline constexpr int kChoiceNotBegun = 100;
 struct KanjiWork {
   // Dictionary entries without their note fields (those are in TPBK.RND).
   std::array<KanjiEntry, kWorkSlotCount> slots;
-  // p1..p3: stroke counts of the combination examined before; 0 none, 100 not begun.
+  // The stroke counts of the positions in the combination examined before; 0 none, 100
+  // not begun.
   std::array<int, 3> lastStrokes{};
   // Keep, for the position, the kanji chosen in the combination examined before.
   std::array<bool, 3> reuse{};
-  // U1..U3: the last slot holding a candidate of the position.
+  // The last slot holding a candidate of the position.
   std::array<int, 3> endSlot{};
-  // K1..K3: the last slot holding a kept kanji; position i keeps K - first slot + 1.
+  // The last slot holding a kept kanji of the position; position i keeps keptEnd[i] -
+  // kFirstSlot[i] + 1 kanji.
   std::array<int, 3> keptEnd{};
   int32_t possibleNames = 0;
   // The note fields of the kanji of the name being confirmed.

@@ -14,8 +14,9 @@ namespace km {
 // A diagram of the methods is shown by KM3: the hand-over to it does not return.
 void EnterMenu2(Console& console, Km2Session& session, bool resume);
 
-// The combinations of fixed stroke counts c1..c3 (0 = free) of a name of n kanji: a free
-// position runs through 1..26, the earlier free position fastest; positions beyond n are 0.
+// The combinations of fixed stroke counts per position (0 = free) of a name of n kanji: a
+// free position runs through 1..26, the earlier free position fastest; positions beyond n
+// are 0.
 CombinationList BuildFixedCombinations(int n, const std::array<int, 3>& fixedStrokes);
 
 }  // namespace km

@@ -12,8 +12,9 @@
 
 namespace km {
 
-// Counts the names of the kept kanji (K1..K3 of the work table), lists them, asks whether
-// to pick among them and confirms them one by one; then ends the work on the combination.
+// Counts the names of the kept kanji (up to keptEnd of the work table), lists them, asks
+// whether to pick among them and confirms them one by one; then ends the work on the
+// combination.
 KanjiChoiceEnd FormNames(Console& console, Km2Session& session);
 
 enum class NamesPass { kList, kConfirmation };
@@ -29,7 +30,7 @@ NamesPassEnd ShowNames(Console& console, Km2Session& session, NamesPass pass);
 // whether to go on with another combination.
 KanjiChoiceEnd EndOfCombination(Console& console, Km2Session& session);
 
-// Number of names of the kept kanji: K1 x (K2 - 135) x (K3 - 270).
+// Number of names of the kept kanji: the product of the counts kept at the positions.
 int64_t NameCount(const KanjiWork& work);
 
 // Registers the name whose kanji stand in the given work-table slots (one per position;

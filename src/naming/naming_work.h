@@ -17,7 +17,7 @@ namespace km {
 struct NamingWork {
   int nameLength = 0;                 // n, 1..3
   bool strokesByUser = false;         // the user fixes the stroke counts himself
-  std::array<int, 3> fixedStrokes{};  // c1..c3; 0 = left free
+  std::array<int, 3> fixedStrokes{};  // per position; 0 = left free
   CombinationList combinations;       // the combinations offered for choice
   PatternCounts patternCounts{};      // left by the search, cleared by the pattern summary
   int searchOverflow = 0;             // left by the search, cleared by the pattern summary
