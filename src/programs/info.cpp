@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "console/console.h"
+#include "console/session_lock.h"
 
 #ifndef KM_VERSION
 #define KM_VERSION "unknown"
@@ -133,7 +134,7 @@ std::string HelpText(const std::string& program) {
       "  KM_SEED=N             「テスト用」の条件表の乱数の種\n\n";
   text +=
       "終了状態: 0 通常の終了、2 ファイルがない・読めない・印刷できない（理由を表示）、"
-      "3 入力の終わり\n"
+      "3 入力の終わり、4 作業フォルダが別のウィンドウで開かれている\n"
       "端末を閉じたとき（SIGHUP）、SIGTERM、Ctrl-C（SIGINT）は入力の終わりと同じく確定した"
       "内容を\n書いてから、そのシグナルで終わります（シェルでは 129、143、130）。\n\n";
   text += "マニュアル: " + ManualPath() + "\n";
@@ -148,6 +149,8 @@ std::optional<int> AnswerInfoOption(const std::string& program, int argc, char**
   if (argc < 2) return std::nullopt;
   const std::string option = argv[1];
   if (option == "--check-work" && argc == 2) {
+    // It may copy files into the folder: only when no other session has it open.
+    if (!OpenSession(program, std::cerr)) return kSessionBusyStatus;
     UnbufferedInput input;
     std::istream in(&input);
     return OfferMissingFiles(in, std::cout, std::cerr, FindDeliveredData());
