@@ -205,8 +205,9 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   const auto [fdNumber, temp] = CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
   if (fdNumber < 0) refuse(errno);
   Fd fd(fdNumber);
-  auto fail = [&](int err) {
-    ::unlink(temp.c_str());
+  // The name is copied into the lambda: clang before 16 cannot capture a structured binding.
+  auto fail = [&, tempPath = temp](int err) {
+    ::unlink(tempPath.c_str());
     refuse(err);
   };
   if (regular && ::fchmod(fd.get(), st.st_mode & 07777) != 0) fail(errno);  // as it was
