@@ -85,17 +85,7 @@ constexpr int kLabelRow = DiagramColumnRows::kLabelRow;
 constexpr int kFirstGivenRow = DiagramColumnRows::kFirstGivenRow;
 constexpr int kMaxLabelColumns = 22;  // keeps both panels within 80 columns
 
-// Ruled-line codes of the diagrams.
-constexpr unsigned kTop = 0x86B1;
-constexpr unsigned kAdded = 0x86C5;
-constexpr unsigned kPassed = 0x86A5;
-constexpr unsigned kBottom = 0x86B9;
-constexpr unsigned kCarried = 0x86CD;  // also the middle of the right-hand bracket
-constexpr unsigned kBeginsInLabelRow = 0x86B5;
-constexpr unsigned kArrowLink = 0x86B2;
-constexpr unsigned kRightSingle = 0x86BB;
-constexpr unsigned kRightTop = 0x86CC;
-constexpr unsigned kRightBottom = 0x86BD;
+using namespace diagram_line;
 
 struct Column {
   std::array<std::string, kPanelRows> left;
@@ -104,16 +94,17 @@ struct Column {
 };
 
 // The column of one sum for a family name of familyLength and the example given name of
-// nameLength characters: a bracket from the first to the last character the sum counts,
-// the "１" a one-kanji name counts, and for the given name's total counted once more a
-// right-hand bracket joined to an arrow.
+// nameLength characters, as LayOutColumn lays it out, with a bracket from the first to the
+// last character the sum counts.
 Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& family,
                    int familyLength, int nameLength) {
   const DiagramColumnRows rows = LayOutColumn(rule, family, familyLength, nameLength, kPanelRows);
   const std::vector<SumRole>& role = rows.role;
-  const int lastGivenRow = rows.lastGivenRow;
   Column column;
-  for (int r = 0; r < kPanelRows; ++r) column.text[r] = rows.text[r];
+  for (int r = 0; r < kPanelRows; ++r) {
+    column.text[r] = rows.text[r];
+    column.right[r] = rows.right[r];
+  }
   int first = rows.firstCounted;
   const int last = rows.lastCounted;
   // A sum of the given name alone opens its bracket in the label row.
@@ -131,18 +122,6 @@ Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& fam
       code = kPassed;
     }
     column.left[r] = RuledLine(code);
-  }
-
-  if (rows.givenTotalAgain) {
-    column.text[kLabelRow] = "←";
-    column.right[kLabelRow] = RuledLine(kArrowLink);
-    if (lastGivenRow == kFirstGivenRow) {
-      column.right[kFirstGivenRow] = RuledLine(kRightSingle);
-    } else {
-      column.right[kFirstGivenRow] = RuledLine(kRightTop);
-      for (int r = kFirstGivenRow + 1; r < lastGivenRow; ++r) column.right[r] = RuledLine(kCarried);
-      column.right[lastGivenRow] = RuledLine(kRightBottom);
-    }
   }
   return column;
 }
