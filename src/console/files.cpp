@@ -202,9 +202,11 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (regular && !MayWrite(path)) refuse(errno);  // a read-only file is never replaced
 
   // Beside the target, so that the rename stays within one file system.
-  const auto [fdNumber, temp] = CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
-  if (fdNumber < 0) refuse(errno);
-  Fd fd(fdNumber);
+  const std::pair<int, std::string> created =
+      CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
+  if (created.first < 0) refuse(errno);
+  Fd fd(created.first);
+  const std::string& temp = created.second;
   auto fail = [&](int err) {
     ::unlink(temp.c_str());
     refuse(err);
