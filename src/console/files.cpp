@@ -245,6 +245,12 @@ void WriteScratchFile(const std::string& path, std::string_view bytes) {
   // Whatever else stands at the name (a link, a FIFO, an empty directory) goes first, so
   // that nothing planted there is followed or blocks the rewrite.
   struct stat st;
+  // So does a scratch file the user may not write: it is the suite's own, and replacing
+  // it changes no file of the work.
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !MayWrite(path) &&
+      ::unlink(path.c_str()) != 0) {
+    throw FileError(path, "に書き込めません（" + SystemErrorText(errno) + "）。");
+  }
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     const int removed = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
     if (removed != 0) {
