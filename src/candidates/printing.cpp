@@ -123,8 +123,9 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
     if (explanation != Explanation::kTexts) {
       // A run started with 5 was handed over from another program's main menu, which
       // has shown the wait line already.
-      if (ReadInstruction() != 5) ShowPleaseWait(console, m);
-      HandOver(console, settings, "KM4", explanation == Explanation::kDiagram1 ? 21 : 22);
+      if (ReadInstruction() != kMenuCandidatePrinting) ShowPleaseWait(console, m);
+      HandOver(console, settings, kProgramKm4,
+               explanation == Explanation::kDiagram1 ? kPrintDiagram1 : kPrintDiagram2);
     }
     ShowMethodTexts(console, settings, TextWording::kKm3, Device::kPrinter);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "candidates/menu_test_support.h"
+#include "evaluation/category_file.h"
 
 namespace km {
 namespace {
@@ -53,9 +54,7 @@ class PrintingTest : public ::testing::Test {
   void SetUp() override {
     test::WriteDictionary();
     // Table 1 holds the sum A of 山田由紀 (22) as very good.
-    std::string aa(4, '\0');
-    PutInt16(aa, 0, 22);
-    PutBytes("AA1.RND", aa);
+    SaveCategoryNumbers("AA1.RND", {22});
     test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}),
                          Name(1, {Kanji("愛", 13, 13)}), Name(3, {Kanji("光", 6, 6)})});
   }
