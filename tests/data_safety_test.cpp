@@ -89,6 +89,19 @@ TEST(ErrorMessages, ControlCharactersOfAFileAreShownAsEscapes) {
   }
 }
 
+// A name of 辞書.DAT holding a terminal's controls, shown in the list of dictionaries: the
+// screen shows the escapes, and no cell of it holds a control.
+TEST(ErrorMessages, ControlCharactersOfAFileShowAsEscapesOnTheScreen) {
+  WorkDir work("dictionary_menu");
+  work.Write("辞書.DAT", work.Read("辞書.DAT") + *Utf8ToSjis("\"悪\x1b]2;x\x07\"\r\n"));
+  const auto run = RunProgram(work, "KM4", {"山田", "2", "1"}, Lines({"6", "", "", ""}));
+  const scenario::ScreenShot* list = run.Find("悪\\x1b]2;x\\x07");
+  ASSERT_NE(list, nullptr) << run.output;
+  for (const auto& screen : run.screens) {
+    EXPECT_EQ(screen.Text().find_first_of("\x1b\x07"), std::string::npos);
+  }
+}
+
 // Where the programs run as an ordinary user: when the tests run as root (who may write any
 // file whatever its permissions), a folder of wrappers that start them under the user id
 // 65534 through setpriv; the work folder and the folder beside it are opened to that user.
