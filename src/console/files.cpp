@@ -202,12 +202,13 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (regular && !MayWrite(path)) refuse(errno);  // a read-only file is never replaced
 
   // Beside the target, so that the rename stays within one file system.
-  const auto [fdNumber, temp] = CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
-  if (fdNumber < 0) refuse(errno);
-  Fd fd(fdNumber);
-  // The name is copied into the lambda: clang before 16 cannot capture a structured binding.
-  auto fail = [&, tempPath = temp](int err) {
-    ::unlink(tempPath.c_str());
+  const std::pair<int, std::string> created =
+      CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
+  if (created.first < 0) refuse(errno);
+  Fd fd(created.first);
+  const std::string& temp = created.second;
+  auto fail = [&](int err) {
+    ::unlink(temp.c_str());
     refuse(err);
   };
   if (regular && ::fchmod(fd.get(), st.st_mode & 07777) != 0) fail(errno);  // as it was
@@ -244,6 +245,12 @@ void WriteScratchFile(const std::string& path, std::string_view bytes) {
   // Whatever else stands at the name (a link, a FIFO, an empty directory) goes first, so
   // that nothing planted there is followed or blocks the rewrite.
   struct stat st;
+  // So does a scratch file the user may not write: it is the suite's own, and replacing
+  // it changes no file of the work.
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !MayWrite(path) &&
+      ::unlink(path.c_str()) != 0) {
+    throw FileError(path, "に書き込めません（" + SystemErrorText(errno) + "）。");
+  }
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     const int removed = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
     if (removed != 0) {

@@ -70,9 +70,9 @@ void CheckWritable(const std::vector<std::string>& paths);
 // WriteScratchFile), the note records of a list in memory and the printout of a command.
 inline constexpr const char* kWorkingFileNames[] = {"SUB.DAT", "JSUB.DAT", "NAKOUHO2.DAT",
                                                     "TPBK.RND", "PRINTJOB.TXT"};
-// Writes a scratch file anew: whatever other than a file stands at its name (a link, a
-// FIFO, an empty directory) is removed, then the file is created exclusively and put in
-// place as RewriteFileAtomic does.
+// Writes a scratch file anew: whatever other than a file the user may write stands at its
+// name (a read-only file, a link, a FIFO, an empty directory) is removed, then the file is
+// created exclusively and put in place as RewriteFileAtomic does.
 void WriteScratchFile(const std::string& path, std::string_view bytes);
 
 // Removes from the directory the temporary files that rewrites left behind when a kill

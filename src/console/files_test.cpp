@@ -239,8 +239,13 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
                                 fs::perms::others_read | fs::perms::others_write);
   fs::create_directory("LOCKED");
   fs::create_directory("DIR.DAT");
+  test::PutBytes("NAKOUHO2.DAT", "old scratch");
+  fs::permissions("NAKOUHO2.DAT", fs::perms::owner_read | fs::perms::others_read);
   const std::string problem = test::AsOrdinaryUser(work_.path(), [] {
     std::string found;
+    // A scratch file is the suite's own: one the user may not write is made anew.
+    WriteScratchFile("NAKOUHO2.DAT", "new scratch");
+    if (test::GetBytes("NAKOUHO2.DAT") != "new scratch") found += "NAKOUHO2.DAT not rewritten; ";
     const std::string refused = ErrorOf([] { RewriteFileAtomic("RO.DAT", "new"); });
     if (refused != "ファイル RO.DAT に書き込めません（使う権限がありません）。") {
       found += "rewrite of RO.DAT: \"" + refused + "\"; ";

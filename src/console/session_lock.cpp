@@ -41,12 +41,13 @@ int InheritedLock(const std::string& lockPath) {
   char* end = nullptr;
   const long fd = std::strtol(value, &end, 10);
   ::unsetenv(kSessionLockVariable);  // nothing started from here needs it
-  if (*end != '\0' || fd < 0 || fd > 1 << 20) return -1;
+  // The lock is never standard input, output or error.
+  if (*end != '\0' || fd <= STDERR_FILENO || fd > 1 << 20) return -1;
   struct stat held, named;
-  if (::fstat(static_cast<int>(fd), &held) != 0) return -1;
-  // Whatever the descriptor is, the exec left it open: no child of this program gets it.
+  if (::fstat(static_cast<int>(fd), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
+  // A file the exec left open (the lock, also one whose name was since replaced): no child
+  // of this program gets it.
   ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
-  if (!S_ISREG(held.st_mode)) return -1;
   if (::lstat(lockPath.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
       named.st_ino != held.st_ino) {
     return -1;

@@ -1,7 +1,8 @@
 // The session lock: one session of the suite per work folder.
 //
 // The first program of a session takes an exclusive lock (flock) on the lock file of the
-// work folder and holds it by an open descriptor.  The descriptor is close-on-exec, so that
+// work folder and holds it by an open descriptor.  flock, not fcntl's record locks: those
+// belong to the process, and any close of any descriptor of the file would drop them.  The descriptor is close-on-exec, so that
 // no printer command or other child inherits it, except across the exec of a hand-over:
 // there it stays open and the started program finds it named in KM_LOCK_FD.  That program
 // takes the lock over without opening the lock file again, so the lock follows the session
