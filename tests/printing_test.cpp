@@ -82,6 +82,11 @@ TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
        "プリンターのコマンド「echo 用紙切れ >&2; exit 5」が終了状態 5 で終わり、印刷できません"
        "でした（用紙切れ）。印刷の内容は、ファイル PRINTJOB.TXT に残してあります。",
        "25"},
+      // Commands that end well but take none or only a part of the printout.
+      {"KM3", "5", "|exit 0",
+       "プリンターのコマンド「exit 0」は、印刷の内容 ", "25"},
+      {"KM3", "5", "|head -c 10 >/dev/null",
+       "プリンターのコマンド「head -c 10 >/dev/null」は、印刷の内容 ", "25"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program + " " + c.printer);
@@ -95,6 +100,11 @@ TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
     EXPECT_EQ(run.Find("候補表に入っている候補の印刷を終わります。"), nullptr);
     EXPECT_EQ(work.Read("SIJI.DAT"), c.instructionLeft + "\r\n");
     EXPECT_EQ(work.Read("名候補男.DAT"), before);
+    if (c.report.find("は、印刷の内容 ") != std::string::npos) {
+      EXPECT_NE(run.output.find("バイトしか読まずに終わりました。印刷できていません。"),
+                std::string::npos)
+          << run.output;
+    }
     if (c.printer.front() == '|') {
       const std::string kept = work.Read("PRINTJOB.TXT");
       EXPECT_EQ(CountOf(kept, "《Ａ》"), 1);  // the whole printout, KM4's diagram included

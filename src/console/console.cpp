@@ -241,6 +241,7 @@ void OnContinue(int) {
 void OnEndSignal(int sig) {
   const int savedErrno = errno;
   if (g_endSignal != 0 || sig == SIGQUIT) {
+    EndPrinterCommandAtOnce();  // no printer command outlives the program
     RestoreTerminalNow();
     ::signal(sig, SIG_DFL);
     ::raise(sig);  // delivered when the handler returns
@@ -598,8 +599,17 @@ void Console::BeginPrintout() { Printer(options_.printer).Begin(); }
 
 std::string Console::EndPrintout() {
   Printer printer(options_.printer);
-  Flush();  // the screen of the printout stays while a command takes it
+  if (!printer.IsCommand()) return printer.WhereText();
+  // While the command takes the printout the screen says that the program waits for it;
+  // the line goes once the command is done.
+  const int row = screen_.row(), column = screen_.column();
+  const std::string waiting = "プリンターのコマンドが印刷を終えるのを待っています。";
+  screen_.PrintText(waiting);
+  Flush();
   printer.End();
+  screen_.MoveCursor(row, column);
+  screen_.PrintText(std::string(2 * CharCount(waiting), ' '));
+  screen_.MoveCursor(row, column);
   return printer.WhereText();
 }
 
@@ -627,6 +637,8 @@ std::string Format(const std::tm& tm, const char* format) {
 std::string Console::TimeText() const { return Format(ClockTime(options_.clock), "%H:%M:%S"); }
 
 std::string Console::DateText() const { return Format(ClockTime(options_.clock), "%Y/%m/%d"); }
+
+bool EndRequested() { return g_endSignal != 0; }
 
 std::string ExecutableDirectory() {
   char buf[PATH_MAX];

@@ -148,6 +148,10 @@ class Console {
 // terminal on every way out (signals included).  Returns the exit status.
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&));
 
+// True once SIGHUP, SIGTERM or SIGINT asked the program to end.  A question then ends the
+// input; work that waits outside a question (a printer command) looks here.
+bool EndRequested();
+
 // The directory of the running executable (for StartProgram and the tests).
 std::string ExecutableDirectory();
 
