@@ -1,9 +1,11 @@
 #include "candidates/printing.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "candidates/candidate_table.h"
 #include "candidates/review.h"
+#include "console/printer.h"
 #include "evaluation/methods.h"
 #include "shell/handover.h"
 
@@ -111,8 +113,46 @@ void PrintSelectionAccount(Console& console, const Settings& settings,
       "ださい。");
 }
 
+void PrintCandidateSheet(Console& console, Settings& settings, TableInUse& tableInUse,
+                         const std::string& path, SheetWriter sheet) {
+  const ConditionTable& table = tableInUse.Get(settings);
+  console.ClearWindow();
+  console.PrintLine();
+  console.PrintLine();
+  console.SetColour(kPrintingColour);
+  console.PrintLine("ただ今、候補表を印刷中です。");
+  console.SetColour(kPlainColour);
+  console.Flush();
+  if (sheet == nullptr) {
+    throw PrinterError(path, "このプログラムは PDF の用紙「" + path +
+                                 "」を作れません。メニュー５から印刷して下さい。");
+  }
+  const SheetContent content =
+      GatherSheet(settings, table, AllCandidates(settings.sex), console.DateText());
+  const int pages = sheet(content, path);
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  const std::string shown = ec ? path : absolute.lexically_normal().string();
+  console.ClearWindow();
+  console.PrintLine();
+  console.PrintLine();
+  console.PrintLine();
+  console.PrintLine("候補表に入っている候補の印刷を終わります。");
+  console.PrintLine();
+  console.PrintLine("候補表の " + std::to_string(content.NameCount()) + " の名前を、A4 で " +
+                    std::to_string(pages) + " ページの PDF にして、ファイル「" + shown +
+                    "」に書きました。");
+  console.PrintLine();
+  WaitForKey(console, settings.display.colourMode);
+}
+
 void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUse,
-                     bool afterDiagram) {
+                     bool afterDiagram, SheetWriter sheet) {
+  const Printer printer(console.options().printer);
+  if (printer.IsSheet()) {
+    PrintCandidateSheet(console, settings, tableInUse, printer.Target(), sheet);
+    return;
+  }
   const ConditionTable& table = tableInUse.Get(settings);
   const int m = settings.display.colourMode;
   if (!afterDiagram) {

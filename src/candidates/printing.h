@@ -7,6 +7,7 @@
 #include <string>
 
 #include "candidates/listing.h"
+#include "candidates/sheet.h"
 #include "console/console.h"
 #include "console/helpers.h"
 #include "evaluation/table_in_use.h"
@@ -22,9 +23,19 @@ std::string NameLineText(const NameLineValues& values);
 void PrintSelectionAccount(Console& console, const Settings& settings,
                            const SelectionAccount& account, int total);
 
+// The typesetter of the PDF sheet (WritePdfSheet): only KM3 has one.  Returns the pages.
+using SheetWriter = int (*)(const SheetContent& sheet, const std::string& path);
+
 // The printout.  With afterDiagram it goes on behind the method diagram that KM4 has
 // printed; otherwise it starts from the conditions and, when the methods in use are shown
-// by a diagram, hands over to KM4 (and does not return).
-void PrintCandidates(Console& console, Settings& settings, TableInUse& table, bool afterDiagram);
+// by a diagram, hands over to KM4 (and does not return).  When the printer is a PDF
+// sheet, sheet typesets the whole table in this run, diagrams included.
+void PrintCandidates(Console& console, Settings& settings, TableInUse& table, bool afterDiagram,
+                     SheetWriter sheet = nullptr);
+
+// The PDF sheet of the candidate table at path, through sheet; the screen says where it
+// went and how many pages it has.
+void PrintCandidateSheet(Console& console, Settings& settings, TableInUse& table,
+                         const std::string& path, SheetWriter sheet);
 
 }  // namespace km

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -57,7 +58,19 @@ Printer::Printer(std::string setting) {
   }
 }
 
+bool Printer::IsSheet() const {
+  if (command_ || target_.size() < 4) return false;
+  std::string end = target_.substr(target_.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".pdf";
+}
+
 void Printer::Append(std::string_view utf8) {
+  if (IsSheet()) {
+    throw PrinterError(target_, "プリンターの設定 KM_PRINTER は PDF の用紙「" + target_ +
+                                    "」です。PDF にできるのはメニュー５の候補表だけです。" +
+                                    kStopped);
+  }
   if (command_ && target_.empty()) {
     throw PrinterError(target_, std::string("プリンターの設定 KM_PRINTER の「|」のあとにコマンドが"
                                             "ありません。") +

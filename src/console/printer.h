@@ -34,6 +34,9 @@ class Printer {
   explicit Printer(std::string setting);
 
   bool IsCommand() const { return command_; }
+  // A file whose name ends in ".pdf": the PDF sheet that menu 5 typesets in place of the
+  // lines (no line can be printed there).
+  bool IsSheet() const;
   // The file name, or the command without its "|".
   const std::string& Target() const { return target_; }
 

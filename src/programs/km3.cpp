@@ -11,7 +11,8 @@ namespace km {
 namespace {
 
 // Runs menu 3, 4, 5 or 6 of this program; returns to the main menu.
-void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) {
+void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
+             SheetWriter sheet) {
   switch (item) {
     case 3:
       RunCandidateReview(console, settings, table);
@@ -20,7 +21,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) 
       RunCandidateListing(console, settings, table);
       break;
     case 5:
-      RunCandidatePrinting(console, settings, table, false);
+      RunCandidatePrinting(console, settings, table, false, sheet);
       break;
     default:
       RunSettingsMenu(console, settings, table);
@@ -50,7 +51,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) 
 
 }  // namespace
 
-int RunKm3(Console& console, const std::vector<std::string>& args) {
+int RunKm3(Console& console, const std::vector<std::string>& args, SheetWriter sheet) {
   Settings s = StartSettings(console, "KM3", args);
   LoadAllSettings(s);
   const int instruction = ReadInstruction();
@@ -61,13 +62,13 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
     case 4:
     case 5:
     case 6:
-      RunMenu(console, s, table, instruction);
+      RunMenu(console, s, table, instruction, sheet);
       break;
     case 11:
     case 12:
       ShowDiagramForMenu2(console, s, instruction);
     case 25:
-      RunCandidatePrinting(console, s, table, true);
+      RunCandidatePrinting(console, s, table, true, sheet);
       break;
     default:
       break;
@@ -75,7 +76,7 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
   for (;;) {
     const int item = ShowMainMenu(console, s);
     if (item >= 3 && item <= 6) {
-      RunMenu(console, s, table, item);
+      RunMenu(console, s, table, item, sheet);
       continue;
     }
     ShowPleaseWait(console, s.display.colourMode);
