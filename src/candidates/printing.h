@@ -4,7 +4,10 @@
 // again (instruction 25).
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "candidates/listing.h"
 #include "candidates/sheet.h"
@@ -15,9 +18,24 @@
 
 namespace km {
 
-// A name line laid out as on the screen (number, family-name field, kanji, stroke counts
-// and sums), for the printer; the rating marks follow it.
+// The printer's lines are at most this wide (a full-width character takes two columns).
+inline constexpr int kPrinterColumns = 80;
+
+// The text broken into lines of at most columns columns; a full-width character is never
+// split and a line does not begin with 、 。 」 ） and the like.
+std::vector<std::string> WrapForPrinter(std::string_view text, int columns = kPrinterColumns);
+
+// A name line of the printout: the number, the family name, the given name, the stroke
+// counts of its kanji and the four sums, each in the column of its header; the rating
+// marks follow it.
 std::string NameLineText(const NameLineValues& values);
+// The header over the name lines of a group.
+std::string NameHeaderText(const std::array<std::string, 4>& sumNames);
+
+// The heading that opens every printout: "  山田家　男の子の名前の候補表　2026年12月20日
+// 10時00分 印刷", from the clock's "YYYY/MM/DD" and "HH:MM:SS".
+std::string PrintoutHeading(const Settings& settings, const std::string& date,
+                            const std::string& time);
 
 // The account on the printer; total is the number of candidates printed.
 void PrintSelectionAccount(Console& console, const Settings& settings,
