@@ -10,7 +10,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test test-asan fuzz fuzz-build install data bench clean
+.PHONY: all deps build programs run test test-asan fuzz fuzz-build install data bench clean
 
 all: build
 
@@ -24,11 +24,29 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Creates work/ from the delivered files once; a user's files are never overwritten.  A
-# normal end and the end of input (status 3) are no errors of make.
-run: build
-	@if [ ! -d work ]; then cp -r data work && rm -f work/README.md work/REPORT* work/.gitattributes; echo "work/ を作成しました。"; fi
-	@cd work && "$(abspath $(BUILD))/bin/KM"; status=$$?; [ $$status -eq 0 ] || [ $$status -eq 3 ] || exit $$status
+# The four programs only, quietly: the progress lines of the build go to
+# $(BUILD)/programs.log, its errors and warnings (standard error) to the screen.
+programs: deps
+	@[ -x $(BUILD)/bin/KM ] || echo "プログラムを作っています（初めては数分かかります）…"
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target KM KM2 KM3 KM4 >$(BUILD)/programs.log
+
+# Creates work/ from the delivered files once, whole or not at all; a user's files are
+# never overwritten.  KM checks the files every start reads and offers to copy missing
+# delivered ones back before it opens the work; it shows on its first screen that work/
+# was made.  A normal end and the end of input (status 3) are no errors of make.
+run: programs
+	@if [ -e work ] && [ ! -d work ]; then echo "work はフォルダでなくファイルです。別の名前に移してから、もう一度 make run として下さい。" >&2; exit 2; fi
+	@notice=; if [ ! -d work ]; then \
+	  rm -rf .work.new && cp -r data .work.new && \
+	  rm -f .work.new/README.md .work.new/REPORT* .work.new/.gitattributes && \
+	  mv -T .work.new work || exit 2; notice="work/ を作成しました。"; fi; \
+	cd work || exit 2; \
+	copied=$$("$(abspath $(BUILD))/bin/KM" --check-work) || exit $$?; \
+	if [ -z "$$notice" ]; then notice=$$copied; elif [ -n "$$copied" ]; then \
+	  notice=$$(printf '%s\n%s' "$$notice" "$$copied"); fi; \
+	KM_START_NOTICE="$$notice" "$(abspath $(BUILD))/bin/KM"; status=$$?; \
+	[ $$status -eq 0 ] || [ $$status -eq 3 ] || exit $$status
 
 test: build
 	@sh tools/ensure_deps.sh test

@@ -25,6 +25,7 @@ import tempfile
 SYSCALLS = ['openat', 'write', 'pwrite64', 'fsync', 'fdatasync', 'rename', 'renameat',
             'renameat2', 'unlink', 'unlinkat', 'close', 'ftruncate']
 BOY = ['山田', '2', '1']
+LOCK_FILE = 'NAZUKE.LCK'
 
 # name: (fixture, SIJI.DAT, program, answers, setup, check: (program, SIJI.DAT, answers))
 PATHS = {
@@ -173,8 +174,10 @@ def whole(name, data):
 def check_files(before, after, now):
     problems = []
     for name, data in now.items():
-        if re.match(r'\..*\.tmp\d+$', name):
+        if re.match(r'\..*\.tmp[0-9a-z]{12}$', name):
             continue  # the temporary file of a replacement cut short; the target is intact
+        if name == LOCK_FILE:
+            continue  # the session's lock: it names the process that held it
         if data == before.get(name) or data == after.get(name):
             continue
         try:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/files.h"
+#include "console/session_lock.h"
 #include "console/test_support.h"
 #include "dictionary/dictionary.h"
 #include "scenario.h"
@@ -33,11 +34,13 @@ class ProgramsTest : public ::testing::Test {
  protected:
   // Runs program with the arguments and the answers (one per line) in the work directory.
   Outcome Start(const std::string& program, const std::vector<std::string>& args,
-                const std::string& answers, const std::string& clock = "2026-12-20 10:00:00") {
+                const std::string& answers, const std::string& clock = "2026-12-20 10:00:00",
+                const std::vector<std::pair<std::string, std::string>>& environment = {}) {
     scenario::RunOptions options;
     options.clock = clock;
     options.binDir = bin_;
     options.environment = {{"KM_SEED", "7"}};
+    options.environment.insert(options.environment.end(), environment.begin(), environment.end());
     const scenario::RunResult result = scenario::RunProgram(work, program, args, answers, options);
     Outcome run;
     run.status = result.exitStatus;
@@ -259,6 +262,60 @@ TEST_F(ProgramsTest, MissingSettingsFileEndsWithItsName) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(Shows(run.errors, "JOUKEN3.DAT")) << run.errors;
   EXPECT_TRUE(run.screens.empty());  // nothing was shown
+}
+
+TEST_F(ProgramsTest, EveryProgramEndsBeforeItsFirstQuestionNamingEveryMissingFile) {
+  // The dictionary in use (小辞典), the instruction and the registered names are gone.
+  for (const char* name : {"小辞典.DAT", "SIJI.DAT", "LA.DAT"}) fs::remove(work_ / name);
+  struct Case {
+    const char* program;
+    std::vector<std::string> args;
+  };
+  const std::vector<std::string> family = {"山田", "2", "1"};
+  for (const Case& c : {Case{"KM", {}}, Case{"KM", family}, Case{"KM2", family},
+                        Case{"KM3", family}, Case{"KM4", family}}) {
+    SCOPED_TRACE(std::string(c.program) + (c.args.empty() ? "" : " with the hand-over"));
+    const auto before = scenario::ReadWholeFile(work_ / "JOUKEN1.DAT");
+    // The session's lock file may stand in the folder; nothing else is written.
+    const auto workFiles = [this] {
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(work_)) {
+        if (entry.path().filename() != kSessionLockFile) names.push_back(entry.path());
+      }
+      return names;
+    };
+    const std::vector<std::string> files = workFiles();
+    const Outcome run = Start(c.program, c.args, "1\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.screens.empty()) << run.screens.front();
+    for (const std::string& part : {std::string("小辞典.DAT"), std::string("SIJI.DAT"),
+                                    std::string("LA.DAT"), work_.string(),
+                                    std::string("make run")}) {
+      EXPECT_TRUE(Shows(run.errors, part)) << part << " in " << run.errors;
+    }
+    EXPECT_EQ(workFiles(), files) << "a file was written";
+  }
+}
+
+TEST_F(ProgramsTest, TheLaunchersNoticeStandsOnTheFirstScreenOfTheOpeningOnly) {
+  const std::vector<std::pair<std::string, std::string>> notice = {
+      {"KM_START_NOTICE", "作業フォルダ /home/a/work を作りました。\n\x1b[2Jもう一行"}};
+  const Outcome run =
+      Start("KM", {}, "山田\n1\n\n\n\n\n\n\n\n\n1\n\n", "2026-12-20 10:00:00", notice);
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_TRUE(Shows(run.screens[0], "作業フォルダ /home/a/work を作りました。\n[2Jもう一行\n"))
+      << run.screens[0];
+  std::size_t shown = 0;
+  bool menu1 = false, km2 = false;
+  for (std::size_t i = 0; i < run.screens.size(); ++i) {
+    shown += Shows(run.screens[i], "を作りました") ? 1 : 0;
+    km2 = km2 || run.programs[i] == "KM2";
+    menu1 = menu1 || (km2 && run.programs[i] == "KM" &&
+                      Shows(run.screens[i], "名前の読みを、ひらがなかカタカナで入れてリターンして下さい。"));
+  }
+  // Shown until the opening's first answer; not by menu 1, which KM serves after KM2.
+  EXPECT_EQ(shown, 2u);
+  EXPECT_TRUE(menu1) << "menu 1 was not reached";
 }
 
 TEST_F(ProgramsTest, HandOverToAMissingProgramReportsItAfterWritingTheInstruction) {

@@ -126,7 +126,7 @@ void RewriteCandidates(int sex, const std::vector<int>& newGroups) {
     if (c.group <= 0) continue;
     bytes += Lines(c);
   }
-  RewriteFileAtomic(kCandidateWorkFile, bytes);
+  WriteScratchFile(kCandidateWorkFile, bytes);
   CopyFileAtomic(kCandidateWorkFile, CandidateFile(sex));
 }
 

@@ -556,6 +556,31 @@ std::string SanitizeUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string VisibleControls(std::string_view bytes, bool keepLineEnds) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t cp;
+    const std::size_t n = DecodeUtf8(bytes, i, &cp);
+    if (n == 0) {
+      AppendUtf8(out, kReplacement);
+      ++i;
+      continue;
+    }
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    if (control && !(keepLineEnds && cp == '\n')) {
+      out += "\\x";
+      out += kHex[cp >> 4];
+      out += kHex[cp & 15];
+    } else {
+      out.append(bytes.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
 std::string RuledLine(unsigned code) {
   if (code < kRuledFirst || code > kRuledLast) {
     throw std::out_of_range("RuledLine: code outside 0x86A2..0x86ED");

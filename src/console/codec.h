@@ -62,6 +62,10 @@ std::string CutToSjisBytes(std::string_view utf8, std::size_t maxBytes);
 bool IsValidUtf8(std::string_view bytes);
 // The text with every invalid byte replaced by U+FFFD.
 std::string SanitizeUtf8(std::string_view bytes);
+// The text with every control character (C0, DEL and C1; the line end too unless
+// keepLineEnds) shown as a visible escape such as \x1b, and invalid bytes as U+FFFD: the
+// bytes of a file quoted in a message never act on the terminal.
+std::string VisibleControls(std::string_view bytes, bool keepLineEnds = false);
 
 // The NEC half-width ruled-line character of Shift_JIS code 0x86A2..0x86ED, in UTF-8.
 std::string RuledLine(unsigned code);

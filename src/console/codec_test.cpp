@@ -165,5 +165,21 @@ TEST(Codec, Utf8Validation) {
   EXPECT_EQ(SanitizeUtf8("a\x80山\xE5"), "a\uFFFD山\uFFFD");
 }
 
+TEST(Codec, VisibleControlsShowEveryControlCharacterAsItsEscape) {
+  const struct {
+    std::string text;
+    bool keepLineEnds;
+    std::string shown;
+  } cases[] = {
+      {"名\x1b]2;題\x07\x1b[2J", false, "名\\x1b]2;題\\x07\\x1b[2J"},
+      {"a\r\nb\tc\x7f", false, "a\\x0d\\x0ab\\x09c\\x7f"},
+      {"a\nb\r", true, "a\nb\\x0d"},
+      {"\xc2\x9b" "2J\xc2\xa0", false, "\\x9b2J\xc2\xa0"},  // C1 CSI; no-break space stays
+      {"\x80山", false, "\uFFFD山"},
+      {"山田 abc", false, "山田 abc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VisibleControls(c.text, c.keepLineEnds), c.shown) << c.text;
+}
+
 }  // namespace
 }  // namespace km

@@ -21,6 +21,7 @@
 #include "console/codec.h"
 #include "console/files.h"
 #include "console/printer.h"
+#include "console/session_lock.h"
 
 namespace km {
 namespace {
@@ -694,17 +695,11 @@ std::string ExecutableDirectory() {
 void Console::StartProgram(const std::string& name, const std::vector<std::string>& args) {
   // A program asked to end starts no other: the end goes the way of the end of input.
   if (g_endSignal != 0) throw EndOfInput();
-  const std::string path = ExecutableDirectory() + "/" + name;
   io_->Show(screen_);
   io_->RestoreForHandOver();  // keys typed meanwhile stay for the next program
-  std::vector<char*> argv;
-  std::vector<std::string> storage{path};
-  storage.insert(storage.end(), args.begin(), args.end());
-  for (std::string& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
   std::cout.flush();
-  ::execv(path.c_str(), argv.data());
-  throw FileError(path, std::string("プログラムを起動できません（") + std::strerror(errno) + "）。");
+  starter_->Start(name, args);
+  std::abort();  // no starter returns; the compiler cannot see that through the interface
 }
 
 void Console::Restore() {
@@ -783,27 +778,53 @@ std::optional<double> Console::ParseNumber(std::string_view line) {
   return value;
 }
 
+namespace {
+
+// The program's name as the suite knows it ("KM2" for .../bin/KM2).
+std::string ProgramName(const std::string& argv0) {
+  const std::size_t slash = argv0.rfind('/');
+  return slash == std::string::npos ? argv0 : argv0.substr(slash + 1);
+}
+
+// Takes the session lock of the work folder (the current directory).  False, with the
+// other session told of on standard error, when the folder is in use: nothing was read or
+// written then.
+bool OpenSession(const std::string& program) {
+  const SessionLockResult lock = TakeSessionLock(program);
+  if (lock.held) return true;
+  char cwd[PATH_MAX];
+  const std::string folder = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  std::cerr << SessionBusyMessage(folder, lock.other) << std::flush;
+  return false;
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
   std::vector<std::string> args(argv + 1, argv + argc);
   InstallSignalHandlers();
-  RemoveAbandonedRewriteFiles();
   std::unique_ptr<Console> console;
   int status;
   try {
+    // One session per work folder, before any file is read or written.
+    const std::string program = ProgramName(argc > 0 ? argv[0] : "");
+    if (!OpenSession(program)) return kSessionBusyStatus;
+    RemoveAbandonedRewriteFiles();  // only now: no rewrite of another session is under way
     console = Console::FromEnvironment();
     status = body(*console, args);
     console->Flush();
     console->Restore();
   } catch (const FileError& e) {
     if (console) console->Restore();
-    std::cerr << e.what() << std::endl;
+    // It may quote a file's bytes; its own line ends (a list of missing files) stay.
+    std::cerr << VisibleControls(e.what(), /*keepLineEnds=*/true) << std::endl;
     status = 2;
   } catch (const EndOfInput&) {
     if (console) console->Restore();
     status = 3;
   } catch (const std::exception& e) {
     if (console) console->Restore();
-    std::cerr << "異常が起きたため終了します: " << e.what() << std::endl;
+    std::cerr << "異常が起きたため終了します: " << VisibleControls(e.what()) << std::endl;
     status = 1;
   }
   EndBySignalIfAsked();

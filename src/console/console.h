@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/screen.h"
+#include "console/starter.h"
 
 namespace km {
 
@@ -125,11 +127,14 @@ class Console {
   std::string TimeText() const;
   std::string DateText() const;
 
-  // Ends the running program and starts the named program ("KM", "KM2" ...) from the
-  // directory of the running executable with the given arguments.  The terminal is
-  // restored first.  Throws FileError (via the program's edge: status 2) when the
-  // program cannot be started.
+  // Ends the running program and starts the named program ("KM", "KM2" ...) with the
+  // given arguments through the console's starter (by default an ExecStarter: from the
+  // directory of the running executable).  The screen is shown and the terminal given
+  // back first.  Throws FileError (via the program's edge: status 2) when the program
+  // cannot be started, EndOfInput when a signal has asked the program to end.
   [[noreturn]] void StartProgram(const std::string& name, const std::vector<std::string>& args);
+  // Puts in another starter (tests record the hand-over with one).
+  void SetStarter(std::unique_ptr<ProgramStarter> starter) { starter_ = std::move(starter); }
   // Gives the terminal back; used by the program's edge before any exit.
   void Restore();
   // The last screen stays readable in the terminal after the program ends.
@@ -148,6 +153,7 @@ class Console {
   Screen screen_;
   std::unique_ptr<ConsoleIo> io_;
   Options options_;
+  std::unique_ptr<ProgramStarter> starter_ = std::make_unique<ExecStarter>();
   bool keepScreen_ = false;
   bool hurried_ = false;  // a key asked to finish the screen being drawn
 };

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "console/files.h"
 #include "console/helpers.h"
+#include "console/starter.h"
 #include "console/test_support.h"
 
 namespace km {
@@ -12,6 +14,17 @@ namespace {
 
 std::unique_ptr<Console> Scripted(const std::string& answers) {
   return Console::Scripted(answers, Console::Options{});
+}
+
+TEST(ConsoleTest, TheRealStarterSaysWhichProgramItCouldNotStart) {
+  ExecStarter starter;
+  try {
+    starter.Start("KM_NO_SUCH_PROGRAM", {"山田", "2", "1"});
+    ADD_FAILURE() << "the start returned";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), ExecutableDirectory() + "/KM_NO_SUCH_PROGRAM");
+    EXPECT_NE(std::string(e.what()).find("プログラムを起動できません"), std::string::npos);
+  }
 }
 
 TEST(ConsoleTest, PrintUsingEveryPicture) {

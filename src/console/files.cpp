@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
+#include <utility>
 
 #include "console/codec.h"
 
@@ -104,10 +107,11 @@ void DeleteFile(const std::string& path) {
   }
 }
 
-std::string ReadFileBytes(const std::string& path) {
-  Fd fd(OpenFile(path, O_RDONLY));
+std::string ReadFileBytes(const std::string& path, Links links) {
+  Fd fd(OpenFile(path, O_RDONLY | (links == Links::kRefuse ? O_NOFOLLOW : 0)));
   if (fd.get() < 0) {
     if (errno == ENOENT) throw FileError(path, "が見つかりません。");
+    if (errno == ELOOP && links == Links::kRefuse) throw FileError(path, "はリンクです。");
     throw FileError(path, "を読めません（" + SystemErrorText(errno) + "）。");
   }
   struct stat st;
@@ -128,39 +132,144 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
-  const std::size_t slash = path.rfind('/');
-  const std::string dir =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  // Beside the target, so that the rename stays within one file system.
-  const std::string temp = prefix + "." + base + ".tmp" + std::to_string(::getpid());
+namespace {
 
-  struct stat st;
-  const bool existed = ::stat(path.c_str(), &st) == 0;
-  auto fail = [&](int err) {
-    ::unlink(temp.c_str());
+// The directory part of a path ("." for a name alone) and the name.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+constexpr std::size_t kTempSuffixLength = 12;
+
+// Twelve letters and digits no other process can guess (getrandom; the clock and the
+// process number when the system gives no random bytes).
+std::string RandomSuffix() {
+  static const char kChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  unsigned char bytes[kTempSuffixLength];
+  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    unsigned long long x = static_cast<unsigned long long>(ts.tv_nsec) ^
+                           (static_cast<unsigned long long>(::getpid()) << 32) ^
+                           reinterpret_cast<std::uintptr_t>(&ts);
+    for (unsigned char& b : bytes) {
+      x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+      b = static_cast<unsigned char>(x >> 56);
+    }
+  }
+  std::string suffix;
+  for (unsigned char b : bytes) suffix += kChars[b % 36];
+  return suffix;
+}
+
+// Creates a new temporary file beside path, exclusively and without following a link:
+// nothing planted at its name is opened.  The descriptor and the name; -1 with errno.
+std::pair<int, std::string> CreateTemporary(const std::string& path, mode_t mode) {
+  const auto [dir, base] = SplitPath(path);
+  const std::string prefix = dir == "." && path.find('/') == std::string::npos ? "" : dir + "/";
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string temp = prefix + "." + base + ".tmp" + RandomSuffix();
+    const int fd = OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != EEXIST) return {fd, std::move(temp)};
+  }
+  return {-1, ""};
+}
+
+// True when the running user may write the existing file (its permissions, not only
+// the folder's: a rename would replace a file the user may not change).
+bool MayWrite(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
+void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
+  auto refuse = [&](int err) {
     throw FileError(path, "に書き込めません（" + SystemErrorText(err) + "）。");
   };
+  // The target as it stands, not what a link there points to: the rename replaces the
+  // name itself.
+  struct stat st;
+  const bool existed = ::lstat(path.c_str(), &st) == 0;
+  if (existed && S_ISDIR(st.st_mode)) {
+    throw FileError(path, "はディレクトリで、ファイルではありません。");
+  }
+  const bool regular = existed && S_ISREG(st.st_mode);
+  if (regular && !MayWrite(path)) refuse(errno);  // a read-only file is never replaced
 
-  Fd fd(OpenFile(temp, O_WRONLY | O_CREAT | O_TRUNC));
-  if (fd.get() < 0) fail(errno);
-  if (existed) ::fchmod(fd.get(), st.st_mode & 07777);  // keep the permissions it had
+  // Beside the target, so that the rename stays within one file system.
+  const auto [fdNumber, temp] = CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
+  if (fdNumber < 0) refuse(errno);
+  Fd fd(fdNumber);
+  auto fail = [&](int err) {
+    ::unlink(temp.c_str());
+    refuse(err);
+  };
+  if (regular && ::fchmod(fd.get(), st.st_mode & 07777) != 0) fail(errno);  // as it was
   if (!WriteAllBytes(fd.get(), bytes) || ::fsync(fd.get()) != 0) fail(errno);
   if (!fd.Close()) fail(errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) fail(errno);
 
   // The rename itself lasts only once the directory is on disk.  Some file systems
   // refuse fsync on a directory; the file is in place all the same.
-  Fd dirFd(OpenFile(dir, O_RDONLY | O_DIRECTORY));
+  Fd dirFd(OpenFile(SplitPath(path).first, O_RDONLY | O_DIRECTORY));
   if (dirFd.get() >= 0) ::fsync(dirFd.get());
+}
+
+void CheckWritable(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) throw FileError(path, "はディレクトリで、ファイルではありません。");
+      if (!MayWrite(path)) {
+        throw FileError(path, "に書き込めません（" + SystemErrorText(errno) + "）。");
+      }
+    } else if (errno != ENOENT) {
+      throw FileError(path, "を調べられません（" + SystemErrorText(errno) + "）。");
+    }
+    // A rewrite creates a file beside it and renames it: the folder must let it.
+    const std::string dir = SplitPath(path).first;
+    if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+      throw FileError(path, "に書き込めません（" + SystemErrorText(errno) + "）。");
+    }
+  }
+}
+
+void WriteScratchFile(const std::string& path, std::string_view bytes) {
+  // Whatever else stands at the name (a link, a FIFO, an empty directory) goes first, so
+  // that nothing planted there is followed or blocks the rewrite.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const int removed = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
+    if (removed != 0) {
+      throw FileError(path, "に書き込めません（" + std::string(S_ISDIR(st.st_mode)
+                                                                   ? "空でないディレクトリがあります"
+                                                                   : SystemErrorText(errno)) +
+                                "）。");
+    }
+  }
+  RewriteFileAtomic(path, bytes);
 }
 
 namespace {
 
-// The process number of a rewrite's temporary file name ".NAME.tmpPID"; 0 for any other
-// name.
+// True when the name is that of a rewrite's temporary file of this version of the suite:
+// ".NAME.tmp" and twelve letters or digits.
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tmp = name.rfind(".tmp");
+  if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return false;
+  const std::string_view suffix = name.substr(tmp + 4);
+  if (suffix.size() != kTempSuffixLength) return false;
+  for (char c : suffix) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
+}
+
+// The process number of an earlier version's temporary file name ".NAME.tmpPID"; 0 for
+// any other name.
 pid_t RewriterOf(std::string_view name) {
   const std::size_t tmp = name.rfind(".tmp");
   if (name.size() < 2 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return 0;
@@ -174,6 +283,17 @@ pid_t RewriterOf(std::string_view name) {
   return pid;
 }
 
+// Removes what stands at the path: a file, a link, a FIFO, an empty directory.
+void RemoveEntry(const std::string& path, bool keepRegularFile) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return;
+  if (S_ISDIR(st.st_mode)) {
+    ::rmdir(path.c_str());  // only an empty one goes
+  } else if (!(keepRegularFile && S_ISREG(st.st_mode))) {
+    ::unlink(path.c_str());
+  }
+}
+
 }  // namespace
 
 void RemoveAbandonedRewriteFiles(const std::string& dir) {
@@ -182,19 +302,24 @@ void RemoveAbandonedRewriteFiles(const std::string& dir) {
   const pid_t self = ::getpid();
   std::vector<std::string> abandoned;
   while (const dirent* entry = ::readdir(d)) {
-    const pid_t pid = RewriterOf(entry->d_name);
+    const std::string_view name = entry->d_name;
+    if (IsTemporaryName(name)) {
+      abandoned.emplace_back(name);  // the session's lock is held: no rewrite is under way
+      continue;
+    }
+    const pid_t pid = RewriterOf(name);
     if (pid <= 0) continue;
     if (pid != self && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;  // still running
-    const std::string path = dir + "/" + entry->d_name;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) abandoned.push_back(path);
+    abandoned.emplace_back(name);
   }
   ::closedir(d);
-  for (const std::string& path : abandoned) ::unlink(path.c_str());
+  for (const std::string& name : abandoned) RemoveEntry(dir + "/" + name, false);
+  // The scratch files stay on disk; only something else planted at their names goes.
+  for (const char* name : kScratchFileNames) RemoveEntry(dir + "/" + name, true);
 }
 
 void CopyFileAtomic(const std::string& from, const std::string& to) {
-  RewriteFileAtomic(to, ReadFileBytes(from));
+  RewriteFileAtomic(to, ReadFileBytes(from, Links::kRefuse));
 }
 
 // ---------------------------------------------------------------------------

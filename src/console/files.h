@@ -49,17 +49,39 @@ class EncodeError : public std::runtime_error {
 bool FileExists(const std::string& path);
 // Removes the file; a missing file is not an error.
 void DeleteFile(const std::string& path);
+// Whether a read follows a link at the name (a scratch file is read only as the file
+// the suite wrote there).
+enum class Links { kFollow, kRefuse };
 // The whole content, bytes as stored.  Throws FileError when missing or unreadable.
-std::string ReadFileBytes(const std::string& path);
-// Replaces the file whole: written to a temporary file beside it, flushed to disk and
-// renamed over the target, so that a crash leaves the old or the new file, never a mix.
+std::string ReadFileBytes(const std::string& path, Links links = Links::kFollow);
+// Replaces the file whole: written to a new temporary file beside it (".NAME.tmp" and
+// twelve random letters or digits, created exclusively, never through a link, with the
+// permissions of the file it replaces), flushed to disk and renamed over the target, so
+// that a crash leaves the old or the new file, never a mix.  Throws FileError, before
+// anything is written, for a target that is a directory or that the user may not write
+// (a read-only file is never replaced).
 void RewriteFileAtomic(const std::string& path, std::string_view bytes);
-// Removes from the directory the temporary files (".NAME.tmpPID") that rewrites of
-// processes now gone left behind, when a kill stopped them between writing and renaming.
-// Those of a live process stay.  Called at a program's start, when the running process
-// has no rewrite under way: a file bearing its own number is from an earlier process.
+// Throws FileError naming the first of the files that cannot be written (one that is a
+// directory or read-only, or whose folder allows no new file).  Work that writes several
+// files checks them all first, so that it writes all of them or none.
+void CheckWritable(const std::vector<std::string>& paths);
+
+// The scratch files that stay on disk beside the files rewritten through them.
+inline constexpr const char* kScratchFileNames[] = {"SUB.DAT", "JSUB.DAT", "NAKOUHO2.DAT"};
+// Writes a scratch file anew: whatever other than a file stands at its name (a link, a
+// FIFO, an empty directory) is removed, then the file is created exclusively and put in
+// place as RewriteFileAtomic does.
+void WriteScratchFile(const std::string& path, std::string_view bytes);
+
+// Removes from the directory the temporary files that rewrites left behind when a kill
+// stopped them between writing and renaming, and whatever else was planted at such names
+// or at the scratch files' names (links, FIFOs, empty directories; the scratch files
+// themselves stay).  REQUIRES: the session lock of the directory is held, so that no
+// rewrite of another program is under way there.  A temporary file of an earlier version
+// (".NAME.tmpPID") goes only when its process is gone.
 void RemoveAbandonedRewriteFiles(const std::string& dir = ".");
-// Copies from into to atomically (the same guarantee as RewriteFileAtomic).
+// Copies from into to atomically (the same guarantee as RewriteFileAtomic); from is read
+// only when it is a file, not a link.
 void CopyFileAtomic(const std::string& from, const std::string& to);
 
 // One line of the quoted form, built item by item from UTF-8 values:

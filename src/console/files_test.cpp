@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +217,170 @@ TEST_F(FilesTest, AtomicRewriteReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_THROW(RewriteFileAtomic("missing/X.DAT", "x"), FileError);
   EXPECT_THROW(CopyFileAtomic("NONE.DAT", "E.DAT"), FileError);
   EXPECT_FALSE(FileExists("E.DAT"));
+}
+
+// The message of the FileError that f throws; "" when it throws none.
+template <typename F>
+std::string ErrorOf(F f) {
+  try {
+    f();
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite) {
+  test::PutBytes("RO.DAT", "keep");
+  fs::permissions("RO.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  test::PutBytes("RW.DAT", "old");
+  fs::permissions("RW.DAT", fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write |
+                                fs::perms::others_read | fs::perms::others_write);
+  fs::create_directory("LOCKED");
+  fs::create_directory("DIR.DAT");
+  const std::string problem = test::AsOrdinaryUser(work_.path(), [] {
+    std::string found;
+    const std::string refused = ErrorOf([] { RewriteFileAtomic("RO.DAT", "new"); });
+    if (refused != "ファイル RO.DAT に書き込めません（使う権限がありません）。") {
+      found += "rewrite of RO.DAT: \"" + refused + "\"; ";
+    }
+    if (test::GetBytes("RO.DAT") != "keep") found += "RO.DAT was replaced; ";
+    RewriteFileAtomic("RW.DAT", "new");
+    if (test::GetBytes("RW.DAT") != "new") found += "RW.DAT was not replaced; ";
+    const struct {
+      std::vector<std::string> paths;
+      std::string error;  // "" for none
+    } cases[] = {
+        {{"RW.DAT", "NEW.DAT"}, ""},
+        {{"RW.DAT", "RO.DAT", "NEW.DAT"}, "ファイル RO.DAT に書き込めません（使う権限がありません）。"},
+        {{"DIR.DAT"}, "ファイル DIR.DAT はディレクトリで、ファイルではありません。"},
+    };
+    for (const auto& c : cases) {
+      const std::string error = ErrorOf([&] { CheckWritable(c.paths); });
+      if (error != c.error) found += "check of " + c.paths.back() + ": \"" + error + "\"; ";
+    }
+    if (FileExists("NEW.DAT")) found += "the check made a file; ";
+    return found;
+  });
+  EXPECT_EQ(problem, "");
+  // A folder that allows no new file (owned by root, closed to others).
+  fs::permissions("LOCKED", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(test::AsOrdinaryUser(work_.path(), [] {
+              return ErrorOf([] { CheckWritable({"LOCKED/NEW.DAT"}); }).empty()
+                         ? std::string("a new file in LOCKED passed the check")
+                         : std::string();
+            }),
+            "");
+  EXPECT_EQ(test::GetBytes("RO.DAT"), "keep");
+}
+
+TEST_F(FilesTest, ARewriteKeepsTheModeAndFollowsNoLinkAtTheOldTemporaryName) {
+  test::PutBytes("OUTSIDE", "outside");
+  test::PutBytes("T.DAT", "old");
+  fs::permissions("T.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // The name an earlier version would have used for this process's rewrite.
+  const std::string predictable = ".T.DAT.tmp" + std::to_string(::getpid());
+  fs::create_symlink(work_.path() / "OUTSIDE", predictable);
+  RewriteFileAtomic("T.DAT", "new");
+  EXPECT_EQ(test::GetBytes("T.DAT"), "new");
+  EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
+  EXPECT_EQ(fs::status("T.DAT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  std::vector<std::string> names = DirectoryEntries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{predictable, "OUTSIDE", "T.DAT"}));
+  // A directory at the target's name is named, and nothing is left beside it.
+  fs::create_directory("D.DAT");
+  EXPECT_EQ(ErrorOf([] { RewriteFileAtomic("D.DAT", "x"); }),
+            "ファイル D.DAT はディレクトリで、ファイルではありません。");
+  EXPECT_EQ(DirectoryEntries().size(), 4u);
+}
+
+// What a table of things planted at a name is made of.
+enum class Planted { kLinkOutside, kEmptyDirectory, kFifo, kFullDirectory, kFile };
+
+void Plant(const std::string& name, Planted what, const fs::path& outside) {
+  switch (what) {
+    case Planted::kLinkOutside:
+      fs::create_symlink(outside, name);
+      break;
+    case Planted::kEmptyDirectory:
+      fs::create_directory(name);
+      break;
+    case Planted::kFifo:
+      ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+      break;
+    case Planted::kFullDirectory:
+      fs::create_directory(name);
+      test::PutBytes(name + "/x", "x");
+      break;
+    case Planted::kFile:
+      test::PutBytes(name, "left");
+      break;
+  }
+}
+
+TEST_F(FilesTest, AScratchFileIsWrittenAnewWhateverWasPlantedAtItsName) {
+  const struct {
+    Planted planted;
+    bool written;
+  } cases[] = {
+      {Planted::kLinkOutside, true},  {Planted::kEmptyDirectory, true}, {Planted::kFifo, true},
+      {Planted::kFile, true},         {Planted::kFullDirectory, false},
+  };
+  for (const auto& c : cases) {
+    const int what = static_cast<int>(c.planted);
+    test::PutBytes("OUTSIDE", "outside");
+    Plant("SUB.DAT", c.planted, work_.path() / "OUTSIDE");
+    const std::string error = ErrorOf([] { WriteScratchFile("SUB.DAT", "scratch"); });
+    EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside") << what;
+    if (c.written) {
+      EXPECT_EQ(error, "") << what;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("SUB.DAT"))) << what;
+      EXPECT_EQ(test::GetBytes("SUB.DAT"), "scratch") << what;
+    } else {
+      EXPECT_NE(error.find("SUB.DAT に書き込めません"), std::string::npos) << error;
+    }
+    EXPECT_EQ(DirectoryEntries().size(), 2u) << what;  // no temporary file stays
+    fs::remove_all("SUB.DAT");
+  }
+  // A scratch file is read as the file written there, never through a link.
+  test::PutBytes("OUTSIDE", "outside");
+  fs::create_symlink(work_.path() / "OUTSIDE", "JSUB.DAT");
+  EXPECT_EQ(ErrorOf([] { CopyFileAtomic("JSUB.DAT", "辞書.DAT"); }), "ファイル JSUB.DAT はリンクです。");
+  EXPECT_FALSE(fs::exists("辞書.DAT"));
+}
+
+TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) {
+  const std::string temp = ".名候補男.DAT.tmp0123456789ab";  // as a rewrite names them
+  const struct {
+    std::string name;
+    Planted planted;
+    bool stays;
+  } cases[] = {
+      {temp, Planted::kFile, false},
+      {temp, Planted::kLinkOutside, false},
+      {temp, Planted::kEmptyDirectory, false},
+      {temp, Planted::kFifo, false},
+      {temp, Planted::kFullDirectory, true},  // not ours to empty
+      {"SUB.DAT", Planted::kLinkOutside, false},
+      {"JSUB.DAT", Planted::kEmptyDirectory, false},
+      {"NAKOUHO2.DAT", Planted::kFifo, false},
+      {"SUB.DAT", Planted::kFile, true},  // the scratch file itself stays
+      {".a.tmp12x", Planted::kFile, true},
+      {".T.DAT.tmp0123456789AB", Planted::kFile, true},  // no name of a rewrite
+  };
+  test::PutBytes("OUTSIDE", "outside");
+  for (const auto& c : cases) {
+    Plant(c.name, c.planted, work_.path() / "OUTSIDE");
+    RemoveAbandonedRewriteFiles(".");
+    EXPECT_EQ(fs::exists(fs::symlink_status(c.name)), c.stays)
+        << c.name << " " << static_cast<int>(c.planted);
+    fs::remove_all(c.name);
+  }
+  EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
 }
 
 TEST_F(FilesTest, RecordFiles) {

@@ -86,8 +86,11 @@ void Screen::PrintText(std::string_view utf8) {
       continue;
     }
     const auto c = static_cast<unsigned char>(ch[0]);
-    if (ch.size() == 1 && (c < 0x20 || c == 0x7F)) {
-      PutChar(" ", 1);
+    const bool c1 = ch.size() == 2 && c == 0xC2 && static_cast<unsigned char>(ch[1]) < 0xA0;
+    if ((ch.size() == 1 && (c < 0x20 || c == 0x7F)) || c1) {
+      // A control character (from a file's contents) shows as its escape, \x1b: it
+      // never reaches the terminal, and the reader sees what the file holds.
+      for (char e : VisibleControls(ch)) PutChar(std::string(1, e), 1);
       continue;
     }
     PutChar(ch, CellWidth(ch));

@@ -66,14 +66,39 @@ TEST(ScreenTest, ClearWindowClearsOnlyTheWindowAndHomesTheCursor) {
   EXPECT_EQ(s.Text(), std::string(25, '\n'));
 }
 
-TEST(ScreenTest, CellsKeepTheirColourAndControlCharactersShowAsBlanks) {
+TEST(ScreenTest, CellsKeepTheirColour) {
   Screen s;
   s.SetColour(20);
-  s.PrintText("a\tb");
-  EXPECT_EQ(s.RowText(1), "a b");
+  s.PrintText("ab");
   EXPECT_EQ(s.At(1, 1).colour, 20);
+  EXPECT_EQ(s.At(1, 2).colour, 20);
   s.SetColour(99);
   EXPECT_EQ(s.colour(), 31);
+}
+
+// Bytes of a file shown on the screen never reach the terminal as controls: each control
+// character takes the columns of its escape.
+TEST(ScreenTest, ControlCharactersShowAsTheirEscapes) {
+  const struct {
+    std::string text;
+    std::string row;
+  } cases[] = {
+      {"a\tb", "a\\x09b"},
+      {"名\x1b]2;題\x07\x1b[2J", "名\\x1b]2;題\\x07\\x1b[2J"},
+      {"x\x7fy", "x\\x7fy"},
+      {"\xc2\x9b" "31m", "\\x9b31m"},  // C1 CSI in UTF-8
+      {"\xc2\xa0!", "\xc2\xa0!"},      // no-break space is no control
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    s.PrintText(c.text);
+    EXPECT_EQ(s.RowText(1), c.row) << c.text;
+    for (int col = 1; col <= 80; ++col) {
+      const std::string& ch = s.At(1, col).ch;
+      ASSERT_FALSE(ch.size() == 1 && (static_cast<unsigned char>(ch[0]) < 0x20 || ch[0] == 0x7f));
+      ASSERT_NE(ch, "\xc2\x9b");
+    }
+  }
 }
 
 TEST(ScreenTest, HalfWidthKatakanaAndRuledLinesTakeOneColumn) {

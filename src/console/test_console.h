@@ -1,11 +1,16 @@
 // A console for tests that records what it showed: the screen at every read (a question or
 // a key pause) and at every paced pause or flush, and how many paced pauses waited.  The
-// answers come from a list; nothing sleeps.  Header-only, for the tests of every area.
+// answers come from a list; nothing sleeps.  A hand-over to another program is recorded
+// in place of the exec and ends the code under test with test::HandedOver.  Header-only,
+// for the tests of every area.
 //
 //   auto console = test::MakeConsole({"1", ""});   // answers, one a read
 //   RunTheMenu(*console);
 //   EXPECT_TRUE(console.script->AllAnswersUsed());
 //   const std::vector<std::string> reads = console.script->Reads();
+//
+//   EXPECT_THROW(HandOver(*console, settings, "KM3", 5), test::HandedOver);
+//   EXPECT_EQ(console.script->starts, (std::vector<test::ProgramStart>{{"KM3", {...}}}));
 #pragma once
 
 #include <cstddef>
@@ -17,6 +22,7 @@
 
 #include "console/console.h"
 #include "console/screen.h"
+#include "console/starter.h"
 
 namespace km::test {
 
@@ -55,12 +61,27 @@ struct Shot {
   int pauses = 0;                              // the paced pauses that had waited before it
 };
 
+// A start of another program that the console was asked for.
+struct ProgramStart {
+  std::string name;               // "KM", "KM2" ...
+  std::vector<std::string> args;  // the start arguments
+  bool operator==(const ProgramStart&) const = default;
+};
+
+// What the recording starter throws where the real one would replace the process: the
+// code under test ends there, as it does at a real hand-over.  No std::exception, so that
+// no handler of the code under test takes it for an error.
+struct HandedOver {
+  ProgramStart start;
+};
+
 // The answers and the record of a recording console.
 struct Script {
   std::vector<std::string> answers;  // one a read, in order
   std::size_t used = 0;              // answers given so far
   std::vector<Shot> shots;           // every read and every paced pause or flush, in order
   int pauses = 0;                    // paced pauses that waited (a delay above 0)
+  std::vector<ProgramStart> starts;  // the hand-overs asked for, in order
 
   bool AllAnswersUsed() const { return used == answers.size(); }
   int Count(Shot::Kind kind) const {
@@ -132,6 +153,19 @@ class RecordingIo : public ConsoleIo {
   std::shared_ptr<Script> script_;
 };
 
+// Records a hand-over in the script and throws HandedOver in place of the exec.
+class RecordingStarter : public ProgramStarter {
+ public:
+  explicit RecordingStarter(std::shared_ptr<Script> script) : script_(std::move(script)) {}
+  [[noreturn]] void Start(const std::string& name, const std::vector<std::string>& args) override {
+    script_->starts.push_back({name, args});
+    throw HandedOver{script_->starts.back()};
+  }
+
+ private:
+  std::shared_ptr<Script> script_;
+};
+
 // A recording console and its script.
 struct TestConsole {
   std::shared_ptr<Script> script;
@@ -155,8 +189,10 @@ inline TestConsole MakeConsole(std::vector<std::string> answers,
                                Console::Options options = RecordingOptions()) {
   auto script = std::make_shared<Script>();
   script->answers = std::move(answers);
-  return {script,
-          std::make_unique<Console>(std::make_unique<RecordingIo>(script), std::move(options))};
+  auto console =
+      std::make_unique<Console>(std::make_unique<RecordingIo>(script), std::move(options));
+  console->SetStarter(std::make_unique<RecordingStarter>(script));
+  return {script, std::move(console)};
 }
 
 }  // namespace km::test

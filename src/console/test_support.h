@@ -1,12 +1,16 @@
 // Helpers of every test that touches files: a temporary work directory, raw bytes in and
-// out of a file, a file's text in UTF-8, and a repeated text.  Header-only, so that the
+// out of a file, a file's text in UTF-8, a repeated text, and a run as an ordinary user.  Header-only, so that the
 // tests of any area can include it.
 #pragma once
 
+#include <grp.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -58,6 +62,41 @@ inline std::string Repeat(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
   return out;
+}
+
+// Runs body in a child process under an ordinary user id, so that permissions bind even
+// when the tests run as root; the folder is opened to that user first.  Gives what body
+// found wrong, "" when nothing.
+inline std::string AsOrdinaryUser(const std::filesystem::path& folder, const std::function<std::string()>& body) {
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  int out[2];
+  if (::pipe(out) != 0) return "pipe failed";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string problem;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
+                             ::setuid(65534) != 0)) {
+      problem = "could not become an ordinary user";
+    } else {
+      try {
+        problem = body();
+      } catch (const std::exception& e) {
+        problem = std::string("unexpected: ") + e.what();
+      }
+    }
+    [[maybe_unused]] const ssize_t n = ::write(out[1], problem.data(), problem.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string problem;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the child did not end normally";
+  return problem;
 }
 
 }  // namespace km::test

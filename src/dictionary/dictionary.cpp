@@ -135,7 +135,13 @@ void DictionaryWriter::WriteEntry(const KanjiEntry& entry) {
   ++records_;
 }
 
-void DictionaryWriter::Close() { RewriteFileAtomic(path_, bytes_); }
+void DictionaryWriter::Close() {
+  if (path_ == kScratchDictionaryFile) {
+    WriteScratchFile(path_, bytes_);
+  } else {
+    RewriteFileAtomic(path_, bytes_);
+  }
+}
 
 void AppendEntry(const std::string& path, const KanjiEntry& entry) {
   RequirePlainFileName(path);
@@ -252,7 +258,7 @@ DictionaryCounts CountKanjiByStroke(const std::string& path) {
 
 void ReplaceDictionaryFile(const std::string& path) {
   RequirePlainFileName(path);
-  std::string bytes = ReadFileBytes(kScratchDictionaryFile);
+  std::string bytes = ReadFileBytes(kScratchDictionaryFile, Links::kRefuse);
   DictionaryReader reader = DictionaryReader::FromBytes(kScratchDictionaryFile, bytes);
   const int records = CountRecords(reader);
   if (records < kHeaderRecordCount) {

@@ -89,7 +89,8 @@ class DictionaryReader {
 };
 
 // Writes a dictionary file record by record, each as EntryBytes gives it.  The file takes
-// its new content whole, atomically, at Close(); nothing reaches it before.
+// its new content whole, atomically, at Close(); nothing reaches it before.  A scratch
+// file (SUB.DAT) is written as WriteScratchFile writes it.
 class DictionaryWriter {
  public:
   explicit DictionaryWriter(std::string path) : path_(std::move(path)) {}

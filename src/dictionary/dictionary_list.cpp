@@ -115,7 +115,7 @@ bool RemoveDictionaryName(int position) {
   for (const std::string& name : ReadAllNames()) {
     if (name != removed) lines.push_back(QuotedLine().Text(name).str());
   }
-  WriteTextFile(kScratchListFile, lines);
+  WriteScratchFile(kScratchListFile, EncodeLines(lines));
   CopyFileAtomic(kScratchListFile, kDictionaryListFile);
   return true;
 }

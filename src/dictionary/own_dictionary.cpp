@@ -356,7 +356,7 @@ void RunMakeOwnDictionary(Console& console, const Settings& settings) {
     const std::string bytes = ReadFileBytes(sourceFile);
     DictionaryReader reader = DictionaryReader::FromBytes(sourceFile, bytes);
     while (!reader.EndOfFile()) reader.ReadEntry();
-    RewriteFileAtomic(kScratchDictionaryFile, bytes);
+    WriteScratchFile(kScratchDictionaryFile, bytes);
   }
   ReplaceDictionaryFile(kOwnDictionaryFile);
   console.ClearWindow();

@@ -5,6 +5,8 @@
 #include "console/codec.h"
 #include "console/console.h"
 #include "console/helpers.h"
+#include "console/text.h"
+#include "evaluation/method_rules.h"
 
 namespace km {
 
@@ -52,11 +54,6 @@ constexpr std::string_view kSumD3Km3[] = {
     "　　の字の画数を加え、さらに名前のすべての文字の画数の合計を加える」",
 };
 
-template <std::size_t N>
-std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {
-  return {lines, lines + N};
-}
-
 std::vector<std::string_view> MethodLines(int sum, const NamingConditions& c, TextWording wording) {
   switch (sum) {
     case 0:
@@ -100,93 +97,51 @@ constexpr unsigned kRightSingle = 0x86BB;
 constexpr unsigned kRightTop = 0x86CC;
 constexpr unsigned kRightBottom = 0x86BD;
 
-const std::array<std::vector<std::string>, 3> kExampleNames = {{
-    {"恵"},
-    {"真", "紀"},
-    {"江", "利", "那"},
-}};
-
-// How a column shows its sum.
-enum class Rule { kA1, kA2, kB, kC1, kC2, kD1, kD2, kD3 };
-
-enum class Role { kNone, kCounted, kPassed };
-
 struct Column {
   std::array<std::string, kPanelRows> left;
   std::array<std::string, kPanelRows> text;
   std::array<std::string, kPanelRows> right;
 };
 
-Column BuildColumn(Rule rule, const std::array<std::string, 3>& family, int familyLength,
-                   int nameLength) {
+// The column of one sum for a family name of familyLength and the example given name of
+// nameLength characters: a bracket from the first to the last character the sum counts,
+// the "１" a one-kanji name counts, and for the given name's total counted once more a
+// right-hand bracket joined to an arrow.
+Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& family,
+                   int familyLength, int nameLength) {
   Column column;
-  std::array<Role, kPanelRows> role{};
-  const int L = familyLength;
-  const int n = nameLength;
+  const SumForm form = FormOf(rule, familyLength, nameLength);
+  const int L = form.familyLength;
+  const int n = form.nameLength;
   const int firstFamilyRow = 3 - L;
-  const int lastFamilyRow = 2;
   const int lastGivenRow = kFirstGivenRow + n - 1;
+  std::array<SumRole, kPanelRows> role{};
   for (int i = 0; i < L; ++i) {
     column.text[firstFamilyRow + i] = family[i].empty() ? "　" : family[i];
+    role[firstFamilyRow + i] = form.family[i];
   }
-  for (int j = 0; j < n; ++j) column.text[kFirstGivenRow + j] = kExampleNames[n - 1][j];
-
-  const auto countFamily = [&](int from, int to) {
-    for (int r = from; r <= to; ++r) role[r] = Role::kCounted;
-  };
-  // "１" counted in place of, or on top of, a one-kanji part.
-  const auto one = [&](int row) {
-    column.text[row] = "１";
-    role[row] = Role::kCounted;
-  };
-  switch (rule) {
-    case Rule::kA1:
-    case Rule::kA2:
-      countFamily(firstFamilyRow, lastGivenRow);
-      role[kLabelRow] = Role::kNone;
-      if (rule == Rule::kA2 && L == 1) one(firstFamilyRow - 1);
-      if (rule == Rule::kA2 && n == 1) one(kFirstGivenRow + 1);
-      break;
-    case Rule::kB:
-    case Rule::kD3:
-      role[lastFamilyRow] = Role::kCounted;
-      role[kFirstGivenRow] = Role::kCounted;
-      break;
-    case Rule::kC1:
-    case Rule::kC2: {
-      // First part of the family name, last part of the given name; what lies between
-      // is passed.
-      const int familyCounted = L == 3 ? 2 : 1;
-      for (int i = 0; i < L; ++i) {
-        role[firstFamilyRow + i] = i < familyCounted ? Role::kCounted : Role::kPassed;
-      }
-      for (int j = 0; j < n; ++j) {
-        role[kFirstGivenRow + j] = (n == 1 || j >= 1) ? Role::kCounted : Role::kPassed;
-      }
-      if (rule == Rule::kC2 && L == 1) {
-        role[firstFamilyRow] = Role::kPassed;
-        one(firstFamilyRow - 1);
-      }
-      if (rule == Rule::kC2 && n == 1) {
-        role[kFirstGivenRow] = Role::kPassed;
-        one(kFirstGivenRow + 1);
-      }
-      break;
-    }
-    case Rule::kD1:
-    case Rule::kD2:
-      for (int r = kFirstGivenRow; r <= lastGivenRow; ++r) role[r] = Role::kCounted;
-      if (rule == Rule::kD2 && n == 1) one(kFirstGivenRow + 1);
-      break;
+  for (int j = 0; j < n; ++j) {
+    column.text[kFirstGivenRow + j] = std::string(kExampleNames[n - 1][j]);
+    role[kFirstGivenRow + j] = form.given[j];
+  }
+  // "１" counted above a one-kanji family name, below a one-kanji given name.
+  if (form.oneForFamily) {
+    column.text[firstFamilyRow - 1] = "１";
+    role[firstFamilyRow - 1] = SumRole::kCounted;
+  }
+  if (form.oneForGiven) {
+    column.text[kFirstGivenRow + 1] = "１";
+    role[kFirstGivenRow + 1] = SumRole::kCounted;
   }
 
   int first = -1, last = -1;
   for (int r = 0; r < kPanelRows; ++r) {
-    if (role[r] != Role::kCounted) continue;
+    if (role[r] != SumRole::kCounted) continue;
     if (first < 0) first = r;
     last = r;
   }
-  const bool beginsInLabelRow = rule == Rule::kD1 || rule == Rule::kD2;
+  // A sum of the given name alone opens its bracket in the label row.
+  const bool beginsInLabelRow = first >= kFirstGivenRow && !form.givenTotalAgain;
   if (beginsInLabelRow) first = kLabelRow;
   for (int r = first; r <= last; ++r) {
     unsigned code = kCarried;
@@ -194,16 +149,15 @@ Column BuildColumn(Rule rule, const std::array<std::string, 3>& family, int fami
       code = beginsInLabelRow ? kBeginsInLabelRow : kTop;
     } else if (r == last) {
       code = kBottom;
-    } else if (role[r] == Role::kCounted) {
+    } else if (role[r] == SumRole::kCounted) {
       code = kAdded;
-    } else if (role[r] == Role::kPassed) {
+    } else if (role[r] == SumRole::kPassed) {
       code = kPassed;
     }
     column.left[r] = RuledLine(code);
   }
 
-  if (rule == Rule::kD3) {
-    // The given name's total once more: a right-hand bracket joined by the arrow.
+  if (form.givenTotalAgain) {
     column.text[kLabelRow] = "←";
     column.right[kLabelRow] = RuledLine(kArrowLink);
     if (n == 1) {
@@ -252,10 +206,12 @@ std::vector<DiagramLine> DiagramLines(const Settings& settings, int diagram,
                                       const SumLabels& labels) {
   const int L = std::clamp(settings.familyLength, 1, 3);
   const int dMethod = settings.conditions.sumDMethod;
-  const std::array<Rule, 4> rules =
-      diagram == 2
-          ? std::array{Rule::kA2, Rule::kB, Rule::kC2, Rule::kD2}
-          : std::array{Rule::kA1, Rule::kB, Rule::kC1, dMethod == 3 ? Rule::kD3 : Rule::kD1};
+  // Diagram 2 draws the methods 2, diagram 1 the methods 1 (sum D by method 3 when that is
+  // the one in use).
+  const std::array<const MethodRule*, 4> rules =
+      diagram == 2 ? std::array{&RuleOf(0, 2), &RuleOf(1, 1), &RuleOf(2, 2), &RuleOf(3, 2)}
+                   : std::array{&RuleOf(0, 1), &RuleOf(1, 1), &RuleOf(2, 1),
+                                &RuleOf(3, dMethod == 3 ? 3 : 1)};
   std::array<std::string, 4> labelTexts;
   int width = 0;
   for (int i = 0; i < 4; ++i) {
@@ -274,7 +230,7 @@ std::vector<DiagramLine> DiagramLines(const Settings& settings, int diagram,
     }
     std::array<Column, 6> columns;
     for (int c = 0; c < 6; ++c) {
-      columns[c] = BuildColumn(rules[2 * panel + c / 3], settings.familyName, L, c % 3 + 1);
+      columns[c] = BuildColumn(*rules[2 * panel + c / 3], settings.familyName, L, c % 3 + 1);
     }
     for (int r = 0; r < kPanelRows; ++r) {
       std::string row = "　　";
@@ -290,18 +246,6 @@ std::vector<DiagramLine> DiagramLines(const Settings& settings, int diagram,
     }
   }
   return lines;
-}
-
-std::string TrimRight(std::string text) {
-  for (;;) {
-    if (!text.empty() && text.back() == ' ') {
-      text.pop_back();
-    } else if (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0) {
-      text.resize(text.size() - 3);
-    } else {
-      return text;
-    }
-  }
 }
 
 // Half-width spaces become full-width ones on the printer.

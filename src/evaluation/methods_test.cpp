@@ -7,6 +7,8 @@
 #include "console/console.h"
 #include "console/files.h"
 #include "console/test_support.h"
+#include "evaluation/method_rules.h"
+#include "evaluation/sums.h"
 
 namespace km {
 namespace {
@@ -210,6 +212,61 @@ TEST(MethodDiagramTest, GoldenScreens) {
     EXPECT_EQ(console->screen().At(8, 20).colour, 22);
     EXPECT_EQ(console->screen().At(11, 17).colour, 2);
     EXPECT_EQ(console->screen().colour(), 2);
+  }
+}
+
+// The diagrams read as a sum: the strokes of every character a bracket counts (┏ ┣ ┗), 1
+// for every "１" it counts, and the given name once more where a right-hand bracket
+// stands beside it, must give what ComputeSums gives, for every method the diagrams draw,
+// every length of family name and every example given name.  The stroke counts are powers
+// of two, so that a character counted wrongly changes the sum.
+TEST(MethodDiagramTest, EveryColumnCountsWhatTheArithmeticAdds) {
+  const std::array<int, 3> familyStrokes = {16, 32, 64};
+  const std::array<int, 3> givenStrokes = {128, 256, 512};
+  const std::array<std::array<int, 3>, 3> methodsOfDiagrams = {{{1, 1, 1}, {1, 1, 3}, {2, 2, 2}}};
+  const std::string counting = "┏┣┗";
+  for (const auto& [a, c, d] : methodsOfDiagrams) {
+    for (int L = 1; L <= 3; ++L) {
+      SCOPED_TRACE(testing::Message() << "methods " << a << c << d << ", family of " << L);
+      Settings settings = MakeSettings(L, a, c, d);
+      settings.conditions.reductionNumber = 100000;  // no sum is reduced
+      PrinterFile printer;
+      auto console = Console::Scripted("", printer.Options());
+      ExplainMethods(*console, settings, TextWording::kKm2, kLetterLabels, Device::kPrinter);
+      const std::vector<std::string> lines = printer.Lines();
+      ASSERT_EQ(lines.size(), 15u);
+      for (int sum = 0; sum < 4; ++sum) {
+        const int panelTop = sum < 2 ? 0 : 8;
+        // The lead, the label field and three columns of four characters before sum B, D.
+        const int firstColumn = sum % 2 == 0 ? 7 : 24;
+        for (int n = 1; n <= 3; ++n) {
+          int drawn = 0;
+          for (int r = 0; r < 7; ++r) {
+            std::vector<std::string> chars = Characters(lines[panelTop + r]);
+            chars.resize(36, "　");
+            const int at = firstColumn + (n - 1) * 4;
+            const std::string& left = chars[at];
+            const std::string& text = chars[at + 1];
+            const std::string& right = chars[at + 2];
+            int strokes = 0;
+            if (text == "１") strokes = 1;
+            for (int i = 0; i < L; ++i) {
+              if (text == settings.familyName[i]) strokes = familyStrokes[i];
+            }
+            for (int j = 0; j < n; ++j) {
+              if (text == kExampleNames[n - 1][j]) strokes = givenStrokes[j];
+            }
+            if (counting.find(left) != std::string::npos) {
+              EXPECT_NE(strokes, 0) << "a bracket counts no character in row " << r;
+              drawn += strokes;
+            }
+            if (r >= 4 && right != "　") drawn += strokes;
+          }
+          const Sums sums = ComputeSums(L, familyStrokes, n, givenStrokes, settings.conditions);
+          EXPECT_EQ(drawn, sums[sum]) << "sum " << sum << ", given name of " << n;
+        }
+      }
+    }
   }
 }
 

@@ -63,6 +63,22 @@ TEST(ComputeSumsTest, MethodTwoVariantsOnlyTouchOneKanjiNames) {
   EXPECT_EQ(ComputeSums(1, {5, 0, 0}, 2, {6, 3, 0}, SumRules{2, 1, 1, 80})[0], 15);
 }
 
+TEST(ComputeSumsTest, AMethodTheSumDoesNotHaveCountsAsMethodOneAndLengthsAreHeldToOneToThree) {
+  const std::array<int, 3> family{8, 0, 0};
+  const std::array<int, 3> given{9, 0, 0};
+  const Sums methodOne = ComputeSums(1, family, 1, given, SumRules{1, 1, 1, 80});
+  for (const SumRules rules :
+       {SumRules{0, 0, 0, 80}, SumRules{3, 3, 4, 80}, SumRules{-1, 9, 7, 80}}) {
+    SCOPED_TRACE(testing::Message() << rules.sumAMethod << rules.sumCMethod << rules.sumDMethod);
+    EXPECT_EQ(ComputeSums(1, family, 1, given, rules), methodOne);
+  }
+  const SumRules rules{2, 2, 3, 80};
+  EXPECT_EQ(ComputeSums(0, {8, 5, 5}, -2, {9, 5, 5}, rules),
+            ComputeSums(1, {8, 0, 0}, 1, {9, 0, 0}, rules));
+  EXPECT_EQ(ComputeSums(7, {2, 3, 4}, 4, {5, 6, 7}, rules),
+            ComputeSums(3, {2, 3, 4}, 3, {5, 6, 7}, rules));
+}
+
 TEST(ComputeSumsTest, Reduction) {
   // Family 10, 10 with given 10, 10: A = 40, B = 20, C = 20, D = 20.
   const std::array<int, 3> family{10, 10, 0};

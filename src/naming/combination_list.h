@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "evaluation/search.h"
-#include "naming/menu2.h"
+#include "naming/naming_work.h"
 
 namespace km {
 

@@ -9,21 +9,25 @@
 #include "candidates/statistics.h"
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "console/text.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/entry_display.h"
 #include "dictionary/note_field.h"
 #include "naming/combination_list.h"
-#include "naming/menu2.h"
 #include "naming/names.h"
 
 namespace km {
 
 namespace {
 
+// The largest number an answer of the kanji choice may be (the largest 16-bit integer).
+constexpr double kLargestAnswer = 32767;
+
 const char* const kOrdinal[] = {"１", "２", "３"};
 
 int CandidateCount(const KanjiWork& k, int p) { return k.endSlot[p] - kFirstSlot[p] + 1; }
 
-// Step 1: for every position with the stroke count of the combination examined before,
+// For every position with the stroke count of the combination examined before,
 // ask whether to keep the kanji chosen then.
 void AskReuse(Console& console, Km2Session& session, const std::array<int, 3>& g) {
   NamingWork& w = session.work;
@@ -61,7 +65,7 @@ void AskReuse(Console& console, Km2Session& session, const std::array<int, 3>& g
   }
 }
 
-// Step 2: every dictionary entry of a position's stroke count goes into that position's
+// Every dictionary entry of a position's stroke count goes into that position's
 // part of the work table, its note field into the note record of the same slot.
 void ScanDictionary(Console& console, Km2Session& session, const std::array<int, 3>& g) {
   NamingWork& w = session.work;
@@ -91,7 +95,7 @@ void ScanDictionary(Console& console, Km2Session& session, const std::array<int,
   for (int i = 0; i < 3; ++i) k.endSlot[i] = k.reuse[i] ? k.keptEnd[i] : counter[i];
 }
 
-// Step 3: the candidates of every position.
+// Shows the candidates of every position.
 void ShowCandidates(Console& console, Km2Session& session, const std::array<int, 3>& g) {
   NamingWork& w = session.work;
   KanjiWork& k = w.kanji;
@@ -134,7 +138,7 @@ void SwapSlots(KanjiWork& k, int a, int b) {
 
 enum class LoopEnd { kEnded, kSkipped, kMainMenu };
 
-// The one-by-one choice of the kanji of one position (step 5).
+// The one-by-one choice of the kanji of one position.
 class PositionChoice {
  public:
   PositionChoice(Console& console, Km2Session& session, int position, int strokes)
@@ -182,7 +186,7 @@ class PositionChoice {
   }
 
  private:
-  // Step 5b from slot `from` to the position's end slot.
+  // Offers the candidates one by one, from slot `from` to the position's end slot.
   LoopEnd ShowSlots(int from) {
     for (int c = from; c <= end_;) {
       if (!review_)
@@ -311,7 +315,18 @@ class PositionChoice {
       const std::string text =
           console_.AskText("ここで作業をお開きにするなら900を打ってリターンしてください。");
       if (const std::optional<double> number = Console::ParseNumber(text)) {
-        return SlotAnswer{*number, 0};
+        // A whole number from 0 on is an answer (those without a meaning pass the kanji
+        // over, as the empty answer does); -1, 1.5 or a number of thirty digits is a
+        // slip of the keyboard, not a "don't use".
+        if (*number >= 0 && *number <= kLargestAnswer && *number == static_cast<int>(*number)) {
+          return SlotAnswer{*number, 0};
+        }
+        const int colour = console_.screen().colour();
+        console_.SetColour(7);
+        console_.PrintLine(
+            "その数は使えません。使うなら１を、使わないなら何も打たないでリターンして下さい。");
+        console_.SetColour(colour);
+        continue;
       }
       const std::string kanji = WithoutBlanks(text);
       if (CharCount(kanji) == 1 && IsDoubleByte(kanji)) {
@@ -353,7 +368,7 @@ class PositionChoice {
     SwapSlots(k_, chosen_, c);
   }
 
-  // Step 5c: the closing question of a position outside review.
+  // The closing question of a position outside review.
   LoopEnd AskClosing() {
     for (;;) {
       console_.SetTextWindow();
@@ -379,7 +394,7 @@ class PositionChoice {
     }
   }
 
-  // Step 5d: the kanji chosen at the position.
+  // The kanji chosen at the position.
   void ShowSummary() { ShowKept(chosen_, "選択されたのは、以上の"); }
 
   // The kanji kept from the combination before, after their review.
@@ -419,7 +434,8 @@ class PositionChoice {
   std::string notice_;  // said before the next question
 };
 
-// The stroke counts g1..g3 of the current combination (0 beyond the name length).
+// The stroke counts of the positions of the current combination (0 beyond the name
+// length).
 std::array<int, 3> CurrentStrokes(const NamingWork& work) {
   std::array<int, 3> g = work.Current();
   for (int i = work.nameLength; i < 3; ++i) g[i] = 0;
@@ -427,44 +443,6 @@ std::array<int, 3> CurrentStrokes(const NamingWork& work) {
 }
 
 }  // namespace
-
-std::string WithoutBlanks(const std::string& text) {
-  std::vector<std::string> chars = Characters(text);
-  auto blank = [](const std::string& ch) { return ch == " " || ch == "　"; };
-  std::size_t begin = 0, end = chars.size();
-  while (begin < end && blank(chars[begin])) ++begin;
-  while (end > begin && blank(chars[end - 1])) --end;
-  std::string kept;
-  for (std::size_t i = begin; i < end; ++i) kept += chars[i];
-  return kept;
-}
-
-void ShowKanjiEntry(Console& console, const Settings& settings, const KanjiEntry& e) {
-  const Palette p{settings.display.colourMode};
-  console.SetColour(p.Intro());
-  console.PrintLine(" 漢字 　画数　　  ＜読み＞");
-  console.SetColour(p.Value());
-  console.PrintText("【");
-  console.SetColour(p.Normal());
-  console.PrintText(e.kanji);
-  console.SetColour(p.Value());
-  console.PrintText("】　");
-  console.PrintNumber(e.Strokes(settings.conditions.strokeKind));
-  console.PrintText(" 　 ");
-  console.PrintLine(JoinReadings(e));
-  if (!e.noteField.empty()) {
-    const NoteParts parts = SplitNoteField(e.noteField);
-    console.PrintText("  ＜備考＞");
-    console.PrintText(StatusText(parts.status));
-    console.PrintText(OldFormText(parts.status, parts.oldForm));
-    if (!parts.note.empty()) {
-      console.SetColour(p.Highlight());
-      PrintNoteSlowly(console, parts.note, settings.display.displaySpeed);
-    }
-  }
-  console.PrintLine();
-  console.SetColour(p.Value());
-}
 
 KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   NamingWork& w = session.work;
@@ -479,7 +457,7 @@ KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   ScanDictionary(console, session, g);
   ShowCandidates(console, session, g);
 
-  // Step 4: the names the candidates could form.
+  // The count of the names the candidates could form.
   int64_t count = 1;
   for (int i = 0; i < n; ++i) count *= std::max(0, CandidateCount(k, i));
   if (count == 0) {
@@ -519,7 +497,7 @@ KanjiChoiceEnd ChooseKanji(Console& console, Km2Session& session) {
   WaitForKey(console, p.m);
   console.ClearWindow();
 
-  // Step 5: the choice, position by position.
+  // The choice of the kanji, position by position.
   for (int i = 0; i < n; ++i) {
     if (!PositionChoice(console, session, i, g[i]).Run()) return KanjiChoiceEnd::kMainMenu;
   }

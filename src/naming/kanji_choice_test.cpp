@@ -124,6 +124,29 @@ TEST(KanjiChoice, GoingBackRefusalsAndAKanjiEnteredTwiceInTheDictionary) {
   EXPECT_TRUE(CandidateNames(1).empty());
 }
 
+// A number that is no whole number from 0 on is refused and the same kanji asked again; it
+// never counts as "don't use".
+TEST(KanjiChoice, ANumberThatIsNoWholeNumberIsRefusedNotTakenAsDontUse) {
+  for (const std::string& bad : std::vector<std::string>{"-1", "1.5", "0.5", "１．５", std::string(30, '9'), "40000"}) {
+    SCOPED_TRACE(bad);
+    TempWorkDir dir;
+    WriteDictionary({Kanji("央", 5), Kanji("亜", 7)});
+    auto session = MakeSession(2, {{5, 7, 0}});
+    auto console = MakeConsole({"", bad, "1", "2", "",  // position 1: refused, then 央
+                                "1", "2", "",           // position 2: 亜
+                                "", "700", ""});
+    EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    const std::vector<std::string> reads = console.script->Reads();
+    ASSERT_GT(reads.size(), 2u);
+    EXPECT_TRUE(Has(reads[2], "その数は使えません。使うなら１を、使わないなら何も打たないでリターンして下さい。"));
+    EXPECT_TRUE(Has(reads[2], "【央】"));
+    const KanjiWork& k = session->work.kanji;
+    EXPECT_EQ(k.keptEnd[0], 1);  // 央 was taken by the 1 after the refusal
+    EXPECT_EQ(k.slots[1].kanji, "央");
+  }
+}
+
 TEST(KanjiChoice, SevenHundredAtTheFirstKanjiKeepsNothingThereAndNoNameIsFormed) {
   TempWorkDir dir;
   WriteDictionary({Kanji("央", 5), Kanji("加", 5), Kanji("亜", 7)});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "candidates/registration.h"
 #include "dictionary/dictionary.h"
 
 namespace km {
@@ -21,22 +22,18 @@ inline constexpr std::array<int, 3> kLastSlot{135, 270, 405};
 // "Last examined strokes" of a position whose choice has not begun yet.
 inline constexpr int kChoiceNotBegun = 100;
 
-// One name of the candidate table as KM2 knows it.
-struct KnownCandidate {
-  std::array<std::string, 3> kanji;  // empty beyond the name's length
-  int group = 3;
-};
-
 struct KanjiWork {
   // Dictionary entries without their note fields (those are in TPBK.RND).
   std::array<KanjiEntry, kWorkSlotCount> slots;
-  // p1..p3: stroke counts of the combination examined before; 0 none, 100 not begun.
+  // The stroke counts of the positions in the combination examined before; 0 none, 100
+  // not begun.
   std::array<int, 3> lastStrokes{};
   // Keep, for the position, the kanji chosen in the combination examined before.
   std::array<bool, 3> reuse{};
-  // U1..U3: the last slot holding a candidate of the position.
+  // The last slot holding a candidate of the position.
   std::array<int, 3> endSlot{};
-  // K1..K3: the last slot holding a kept kanji; position i keeps K - first slot + 1.
+  // The last slot holding a kept kanji of the position; position i keeps keptEnd[i] -
+  // kFirstSlot[i] + 1 kanji.
   std::array<int, 3> keptEnd{};
   int32_t possibleNames = 0;
   // The note fields of the kanji of the name being confirmed.

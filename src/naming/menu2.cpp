@@ -27,7 +27,7 @@ std::string AnswerText(double answer) {
   return buf;
 }
 
-// Steps 1 to 8: the conditions, the method explanation and the name length.  resume starts
+// The conditions, the method explanation and the name length.  resume starts
 // at the conditions (the diagram was shown by KM3).  nullopt: back to the main menu.
 std::optional<int> AskNameLength(Console& console, Km2Session& session, bool resume) {
   Settings& s = session.settings;
@@ -90,7 +90,7 @@ std::optional<int> AskNameLength(Console& console, Km2Session& session, bool res
   }
 }
 
-// Step 9: true when the user fixes the stroke counts himself.
+// True when the user fixes the stroke counts himself.
 bool AskStrokesByUser(Console& console, const Settings& s) {
   const Palette p{s.display.colourMode};
   console.ClearWindow();
@@ -186,7 +186,7 @@ std::array<int, 3> AskFixedCounts(Console& console, const Settings& s, int n) {
   }
 }
 
-// Steps 11 and 12: the search for good combinations.
+// The search for good combinations.
 void SearchCombinations(Console& console, Km2Session& session) {
   const Settings& s = session.settings;
   const Palette p{s.display.colourMode};
@@ -263,11 +263,6 @@ void EnterMenu2(Console& console, Km2Session& session, bool resume) {
   RunMenu2(console, session, resume);
   ResetNamingWork(session.work);
   console.SetTextWindow();
-}
-
-void ResetNamingWork(NamingWork& work) {
-  ResetKanjiWork(work.kanji);
-  work.rechoiceMode = false;
 }
 
 }  // namespace km

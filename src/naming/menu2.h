@@ -4,21 +4,9 @@
 #include <array>
 
 #include "console/console.h"
-#include "evaluation/condition_table.h"
 #include "naming/naming_work.h"
-#include "settings/settings.h"
-#include "shell/handover.h"
 
 namespace km {
-
-// What KM2 holds for its run.
-struct Km2Session {
-  Settings settings;
-  RegisteredNames registeredNames;
-  ConditionTable conditionTable;
-  bool conditionTablesLoaded = false;
-  NamingWork work;
-};
 
 // Enters menu 2 from its beginning, or (resume) right after the explanation of the
 // calculation methods.  Loads the condition table first unless it was loaded in this run,
@@ -26,11 +14,9 @@ struct Km2Session {
 // A diagram of the methods is shown by KM3: the hand-over to it does not return.
 void EnterMenu2(Console& console, Km2Session& session, bool resume);
 
-// Discards the state of the last menu-2 work (the main menu calls it at every display).
-void ResetNamingWork(NamingWork& work);
-
-// The combinations of fixed stroke counts c1..c3 (0 = free) of a name of n kanji: a free
-// position runs through 1..26, the earlier free position fastest; positions beyond n are 0.
+// The combinations of fixed stroke counts per position (0 = free) of a name of n kanji: a
+// free position runs through 1..26, the earlier free position fastest; positions beyond n
+// are 0.
 CombinationList BuildFixedCombinations(int n, const std::array<int, 3>& fixedStrokes);
 
 }  // namespace km

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "candidates/registration.h"
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "dictionary/entry_display.h"
 #include "dictionary/note_field.h"
 #include "evaluation/condition_table.h"
 #include "evaluation/sums.h"
 #include "naming/combination_list.h"
-#include "naming/menu2.h"
-#include "naming/registration.h"
 #include "candidates/statistics.h"
 
 namespace km {
@@ -322,21 +322,18 @@ int64_t NameCount(const KanjiWork& work) {
   return total;
 }
 
-std::string JoinReadings(const KanjiEntry& entry) {
-  std::string text;
-  for (int r = 0; r < kReadingCount; ++r) {
-    if (r > 0) text += "  ";
-    text += entry.readings[r];
+void RegisterName(Console& console, Km2Session& session, const std::array<int, 3>& slots,
+                  const std::array<std::string, 3>& noteFields) {
+  NamingWork& w = session.work;
+  std::array<KanjiEntry, 3> kanji;
+  for (int i = 0; i < w.nameLength; ++i) {
+    kanji[i] = w.kanji.slots[slots[i]];
+    kanji[i].noteField = noteFields[i];
   }
-  return text;
+  RegisterCandidate(console, session.settings, w.registrationCount, w.kanji.candidates,
+                    session.registeredNames, kanji);
 }
 
-void PrintNoteSlowly(Console& console, std::string_view note, int displaySpeed) {
-  for (const std::string& ch : Characters(note)) {
-    console.Pause(20LL * displaySpeed);
-    console.PrintText(ch);
-  }
-}
 
 NamesPassEnd ShowNames(Console& console, Km2Session& session, NamesPass pass) {
   return NamesPassRun(console, session, pass).Run();

@@ -8,16 +8,13 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "dictionary/dictionary.h"
-#include "naming/kanji_choice.h"
-#include "naming/kanji_work.h"
+#include "naming/naming_work.h"
 
 namespace km {
 
-struct Km2Session;
-
-// Counts the names of the kept kanji (K1..K3 of the work table), lists them, asks whether
-// to pick among them and confirms them one by one; then ends the work on the combination.
+// Counts the names of the kept kanji (up to keptEnd of the work table), lists them, asks
+// whether to pick among them and confirms them one by one; then ends the work on the
+// combination.
 KanjiChoiceEnd FormNames(Console& console, Km2Session& session);
 
 enum class NamesPass { kList, kConfirmation };
@@ -33,12 +30,16 @@ NamesPassEnd ShowNames(Console& console, Km2Session& session, NamesPass pass);
 // whether to go on with another combination.
 KanjiChoiceEnd EndOfCombination(Console& console, Km2Session& session);
 
-// Number of names of the kept kanji: K1 x (K2 - 135) x (K3 - 270).
+// Number of names of the kept kanji: the product of the counts kept at the positions.
 int64_t NameCount(const KanjiWork& work);
 
-// Shared with the kanji choice: the six readings separated by two spaces, and the note
-// text written one character at a time, each after a pause of 20 x displaySpeed units.
-std::string JoinReadings(const KanjiEntry& entry);
-void PrintNoteSlowly(Console& console, std::string_view note, int displaySpeed);
+// Registers the name whose kanji stand in the given work-table slots (one per position;
+// positions beyond the name length are ignored) with the note fields of its kanji.
+// Refuses a name already in the table and any name once the table holds 300; reports the
+// new count, notes the first two names ever registered (LA.DAT), and warns when the
+// table is nearly full.  Reads the table at the first registration after menu 2 was
+// entered.
+void RegisterName(Console& console, Km2Session& session, const std::array<int, 3>& slots,
+                  const std::array<std::string, 3>& noteFields);
 
 }  // namespace km

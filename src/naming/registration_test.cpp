@@ -1,6 +1,8 @@
-#include "naming/registration.h"
+#include "naming/names.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "naming/naming_test_support.h"
 
@@ -189,6 +191,75 @@ TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {
   session->work.registrationCount = 0;
   Register(*console, *session);
   EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+}
+
+// A file the registration would write that cannot be written (a directory planted at its
+// name) ends it before anything is written: the table, LA.DAT and the statistics stay.
+TEST(Registration, AFileItWouldWriteThatCannotBeWrittenStopsItBeforeAnyIsWritten) {
+  const struct {
+    std::string blocked;
+    bool laDatFull;        // both places of LA.DAT taken: it is not written
+    std::string refused;  // the file named; "" when the name is registered
+  } cases[] = {
+      {"KRK1.RND", false, "KRK1.RND"},
+      {"LA.DAT", false, "LA.DAT"},
+      {"名候補男.DAT", false, "名候補男.DAT"},
+      {"LA.DAT", true, ""},
+      {"KRK2.RND", false, ""},  // the girls' statistics are none of a boy's registration
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    TempWorkDir dir;
+    WriteCandidates(1, {{"央", "", ""}});
+    auto session = SessionWithName(2);
+    if (c.laDatFull) session->registeredNames = {"央", "加"};
+    std::filesystem::remove(c.blocked);
+    std::filesystem::create_directory(c.blocked);
+    const bool tableBlocked = c.blocked == CandidateFile(1);
+    const std::string table = tableBlocked ? "" : test::GetBytes(CandidateFile(1));
+    const bool laBlocked = c.blocked == "LA.DAT";
+    const std::string la = laBlocked ? "" : test::GetBytes("LA.DAT");
+    auto console = MakeConsole({});
+    std::string refused;
+    try {
+      Register(*console, *session);
+    } catch (const FileError& e) {
+      refused = e.file();
+    }
+    EXPECT_EQ(refused, c.refused);
+    if (!c.refused.empty()) {
+      if (!tableBlocked) EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
+      if (!laBlocked) EXPECT_EQ(test::GetBytes("LA.DAT"), la);
+      EXPECT_EQ(console.script->All().find("第３候補群に登録します。"), std::string::npos);
+    } else {
+      EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央", "央功"}));
+    }
+  }
+}
+
+TEST(Registration, AReadOnlyTableIsNeverReplaced) {
+  TempWorkDir dir;
+  WriteCandidates(1, {{"央", "", ""}});
+  std::filesystem::permissions(CandidateFile(1), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({});
+  const std::string table = test::GetBytes(CandidateFile(1));
+  const std::string la = test::GetBytes("LA.DAT");
+  const std::string problem = test::AsOrdinaryUser(dir.path(), [&] {
+    try {
+      Register(*console, *session);
+    } catch (const FileError& e) {
+      return std::string(e.what()) == "ファイル 名候補男.DAT に書き込めません（使う権限がありません）。"
+                 ? std::string()
+                 : std::string("refused as: ") + e.what();
+    }
+    return std::string("registered into a read-only table");
+  });
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
+  EXPECT_EQ(test::GetBytes("LA.DAT"), la);
 }
 
 TEST(Registration, AMissingTableEndsTheProgramNamingTheFile) {

@@ -5,6 +5,8 @@
 
 #include "console/codec.h"
 #include "console/helpers.h"
+#include "console/text.h"
+#include "evaluation/method_rules.h"
 #include "evaluation/methods.h"
 #include "preparations/questions.h"
 
@@ -52,11 +54,6 @@ constexpr std::string_view kD3[] = {
     "の合計を加える。」",
 };
 
-template <std::size_t N>
-std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {
-  return {lines, lines + N};
-}
-
 std::vector<std::string_view> Wording(MethodSum sum, int choice) {
   switch (sum) {
     case MethodSum::kA:
@@ -94,81 +91,48 @@ constexpr unsigned kRightMiddle = 0x86CD;
 constexpr unsigned kRightBottom = 0x86BD;
 constexpr unsigned kTitleRule = 0x86AB;
 
-const std::array<std::vector<std::string>, 3> kSampleNames = {{
-    {"恵"},
-    {"真", "紀"},
-    {"江", "利", "那"},
-}};
-
-enum class Role { kNone, kCounted, kPassed };
-
 struct Column {
   std::vector<std::string> left;
   std::vector<std::string> text;
   std::vector<std::string> right;
 };
 
+// The sum of A..D (0..3) a dialog of choices is for.
+int SumIndex(MethodSum sum) {
+  return sum == MethodSum::kA ? 0 : sum == MethodSum::kC ? 2 : 3;
+}
+
 Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& family,
                    int familyLength, int nameLength, int rows) {
-  const int L = familyLength;
-  const int n = nameLength;
+  const SumForm form = FormOf(RuleOf(SumIndex(sum), choice), familyLength, nameLength);
+  const int L = form.familyLength;
+  const int n = form.nameLength;
   const int firstFamilyRow = 3 - L;
-  const int lastFamilyRow = 2;
   const int lastGivenRow = kFirstGivenRow + n - 1;
   Column column{std::vector<std::string>(rows), std::vector<std::string>(rows),
                 std::vector<std::string>(rows)};
-  std::vector<Role> role(rows, Role::kNone);
+  std::vector<SumRole> role(rows, SumRole::kNone);
   for (int i = 0; i < L; ++i) {
     column.text[firstFamilyRow + i] = family[i].empty() ? "　" : family[i];
+    role[firstFamilyRow + i] = form.family[i];
   }
-  for (int j = 0; j < n; ++j) column.text[kFirstGivenRow + j] = kSampleNames[n - 1][j];
+  for (int j = 0; j < n; ++j) {
+    column.text[kFirstGivenRow + j] = std::string(kExampleNames[n - 1][j]);
+    role[kFirstGivenRow + j] = form.given[j];
+  }
   // "１" counted above a one-character family name or below the one-character given name.
-  const auto one = [&](int row) {
-    column.text[row] = "１";
-    role[row] = Role::kCounted;
-  };
-
-  switch (sum) {
-    case MethodSum::kA:
-      for (int r = firstFamilyRow; r <= lastGivenRow; ++r) role[r] = Role::kCounted;
-      role[kBracketRow] = Role::kNone;
-      if (choice == 2 && L == 1) one(firstFamilyRow - 1);
-      if (choice == 2 && n == 1) one(kFirstGivenRow + 1);
-      break;
-    case MethodSum::kC: {
-      // The first part of the family name and the last part of the given name; what lies
-      // between is passed.
-      const int familyCounted = L == 3 ? 2 : 1;
-      for (int i = 0; i < L; ++i) {
-        role[firstFamilyRow + i] = i < familyCounted ? Role::kCounted : Role::kPassed;
-      }
-      for (int j = 0; j < n; ++j) {
-        role[kFirstGivenRow + j] = (n == 1 || j >= 1) ? Role::kCounted : Role::kPassed;
-      }
-      if (choice == 2 && L == 1) {
-        role[firstFamilyRow] = Role::kPassed;
-        one(firstFamilyRow - 1);
-      }
-      if (choice == 2 && n == 1) {
-        role[kFirstGivenRow] = Role::kPassed;
-        one(kFirstGivenRow + 1);
-      }
-      break;
-    }
-    case MethodSum::kD:
-      if (choice == 3) {
-        role[lastFamilyRow] = Role::kCounted;
-        role[kFirstGivenRow] = Role::kCounted;
-      } else {
-        for (int r = kFirstGivenRow; r <= lastGivenRow; ++r) role[r] = Role::kCounted;
-        if (choice == 2 && n == 1) one(kFirstGivenRow + 1);
-      }
-      break;
+  if (form.oneForFamily) {
+    column.text[firstFamilyRow - 1] = "１";
+    role[firstFamilyRow - 1] = SumRole::kCounted;
+  }
+  if (form.oneForGiven) {
+    column.text[kFirstGivenRow + 1] = "１";
+    role[kFirstGivenRow + 1] = SumRole::kCounted;
   }
 
   int first = -1, last = -1;
   for (int r = 0; r < rows; ++r) {
-    if (role[r] != Role::kCounted) continue;
+    if (role[r] != SumRole::kCounted) continue;
     if (first < 0) first = r;
     last = r;
   }
@@ -176,15 +140,15 @@ Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& 
     column.left[first] = "｛";  // a bracket of one character
   } else if (first >= 0) {
     for (int r = first; r <= last; ++r) {
-      const unsigned code = r == first                  ? kTop
-                            : r == last                 ? kBottom
-                            : role[r] == Role::kCounted ? kAdded
-                                                        : kPassed;
+      const unsigned code = r == first                     ? kTop
+                            : r == last                    ? kBottom
+                            : role[r] == SumRole::kCounted ? kAdded
+                                                           : kPassed;
       column.left[r] = " " + RuledLine(code);
     }
   }
 
-  if (sum == MethodSum::kD && choice == 3) {
+  if (form.givenTotalAgain) {
     // The given name's total once more: a right-hand bracket linked to the arrow.
     column.text[kBracketRow] = "←";
     column.right[kBracketRow] = RuledLine(kArrowLink);
@@ -199,18 +163,6 @@ Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& 
     }
   }
   return column;
-}
-
-std::string TrimRight(std::string text) {
-  for (;;) {
-    if (!text.empty() && text.back() == ' ') {
-      text.pop_back();
-    } else if (text.size() >= 3 && text.compare(text.size() - 3, 3, "　") == 0) {
-      text.resize(text.size() - 3);
-    } else {
-      return text;
-    }
-  }
 }
 
 std::string SumName(const Settings& settings, int index) { return settings.sumNames[index]; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/codec.h"
+#include "evaluation/method_rules.h"
+#include "evaluation/sums.h"
 #include "preparations/test_support.h"
 
 namespace km {
@@ -176,6 +178,66 @@ TEST(MethodDialog, EveryChoiceIsSavedAndTheMethodsScreenFollowsTheSettings) {
   // All three at 2: diagram 2, whose second panel has caption 2.
   EXPECT_NE(reads[6].find("《３》外格"), std::string::npos) << reads[6];
   EXPECT_NE(reads[6].find("図2"), std::string::npos);
+}
+
+// A choice's diagram read as a sum: the strokes of every character a bracket counts (┏ ┣
+// ┗, or ｛ around one), 1 for every "１" it counts, and the given name once more where a
+// right-hand bracket stands beside it, must give what ComputeSums gives under that choice,
+// for every choice, every length of family name and every sample given name.  The stroke
+// counts are powers of two, so that a character counted wrongly changes the sum.
+TEST(ChoiceDiagram, EveryColumnCountsWhatTheArithmeticAdds) {
+  const std::array<int, 3> familyStrokes = {16, 32, 64};
+  const std::array<int, 3> givenStrokes = {128, 256, 512};
+  const std::string counting = "┏┣┗｛";
+  const struct {
+    MethodSum sum;
+    int index;    // of the sum among A..D
+    int choices;  // 1..choices
+    int names;    // sample given names drawn
+  } sums[] = {{MethodSum::kA, 0, 2, 2}, {MethodSum::kC, 2, 2, 3}, {MethodSum::kD, 3, 3, 3}};
+  for (const auto& s : sums) {
+    for (int choice = 1; choice <= s.choices; ++choice) {
+      for (int L = 1; L <= 3; ++L) {
+        SCOPED_TRACE(testing::Message()
+                     << "sum " << s.index << " choice " << choice << ", family of " << L);
+        NamingConditions conditions;
+        conditions.reductionNumber = 100000;  // no sum is reduced
+        (s.index == 0 ? conditions.sumAMethod
+                      : s.index == 2 ? conditions.sumCMethod : conditions.sumDMethod) = choice;
+        std::vector<int> drawn(s.names, 0);
+        for (const std::string& line : Diagram(s.sum, choice, L)) {
+          std::vector<std::string> chars = Characters(line);
+          std::size_t at = 7;  // after the lead (or the choice number of sum D)
+          const auto next = [&]() { return at < chars.size() ? chars[at++] : std::string(" "); };
+          for (int n = 1; n <= s.names; ++n) {
+            std::string left = next();
+            if (left == " ") left = next();  // a bracket line: a blank, then the line
+            const std::string text = next();
+            const std::string right = next();
+            for (int gap = 0; gap < 3; ++gap) next();
+            int strokes = 0;
+            if (text == "１") strokes = 1;
+            for (int i = 0; i < L; ++i) {
+              if (text == kFamilies[L - 1][i]) strokes = familyStrokes[i];
+            }
+            for (int j = 0; j < n; ++j) {
+              if (text == kExampleNames[n - 1][j]) strokes = givenStrokes[j];
+            }
+            if (counting.find(left) != std::string::npos) {
+              EXPECT_NE(strokes, 0) << "a bracket counts no character: " << line;
+              drawn[n - 1] += strokes;
+            }
+            const bool givenCharacter = strokes >= givenStrokes[0];
+            if (givenCharacter && right != " ") drawn[n - 1] += strokes;
+          }
+        }
+        for (int n = 1; n <= s.names; ++n) {
+          const Sums computed = ComputeSums(L, familyStrokes, n, givenStrokes, conditions);
+          EXPECT_EQ(drawn[n - 1], computed[s.index]) << "given name of " << n;
+        }
+      }
+    }
+  }
 }
 
 TEST(MethodDialog, RefusedAnswersSaveNothingAndAskAgain) {

@@ -1,6 +1,11 @@
 #include "programs/info.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <istream>
+#include <streambuf>
 
 #include <filesystem>
 #include <iostream>
@@ -16,6 +21,13 @@
 #endif
 #ifndef KM_SOURCE_MANUAL
 #define KM_SOURCE_MANUAL ""
+#endif
+// The delivered data: relative to the installed programs, and in the source tree.
+#ifndef KM_DATA_FROM_PROGRAMS
+#define KM_DATA_FROM_PROGRAMS "../../share/nazuke/data"
+#endif
+#ifndef KM_SOURCE_DATA
+#define KM_SOURCE_DATA ""
 #endif
 
 namespace km {
@@ -57,7 +69,40 @@ std::string ManualPath() {
   return "docs/manual.md（ソースの中）";
 }
 
+// Standard input read one byte at a time: the answers after the line read stay in the
+// input for the program that starts next.
+class UnbufferedInput : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    for (;;) {
+      const ssize_t n = ::read(0, &byte_, 1);
+      if (n == 1) break;
+      if (n < 0 && errno == EINTR) continue;
+      return traits_type::eof();
+    }
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  char byte_ = 0;
+};
+
+bool IsFolderWith(const std::string& folder, const char* file) {
+  struct stat st;
+  return ::stat((folder + "/" + file).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
+
+DeliveredData FindDeliveredData() {
+  const std::string installed =
+      (std::filesystem::path(ExecutableDirectory()) / KM_DATA_FROM_PROGRAMS).lexically_normal();
+  if (IsFolderWith(installed, "辞書.DAT")) return {installed, "nazuke"};
+  const std::string source = KM_SOURCE_DATA;
+  if (!source.empty() && IsFolderWith(source, "辞書.DAT")) return {source, "make run"};
+  return {};
+}
 
 std::string HelpText(const std::string& program) {
   const ProgramRole* role = &kRoles[0];
@@ -102,6 +147,11 @@ std::string VersionText(const std::string& program) {
 std::optional<int> AnswerInfoOption(const std::string& program, int argc, char** argv) {
   if (argc < 2) return std::nullopt;
   const std::string option = argv[1];
+  if (option == "--check-work" && argc == 2) {
+    UnbufferedInput input;
+    std::istream in(&input);
+    return OfferMissingFiles(in, std::cout, std::cerr, FindDeliveredData());
+  }
   if (option == "--help" || option == "-h") {
     std::cout << HelpText(program);
   } else if (option == "--version") {

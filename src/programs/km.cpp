@@ -2,6 +2,7 @@
 // family name (or continues the last opening), writes them for the other programs and
 // starts KM2.  The suite also starts
 // it for menu 1 and after the test condition table was deleted for its refill.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -12,6 +13,7 @@
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
 #include "evaluation/condition_table.h"
+#include "programs/info.h"
 #include "programs/programs.h"
 #include "readings/menu1.h"
 #include "shell/handover.h"
@@ -21,6 +23,8 @@ namespace km {
 namespace {
 
 constexpr int kLargestNumber = 81;
+// The text of the launcher (nazuke, make run) for KM's first screen.
+constexpr char kStartNoticeVariable[] = "KM_START_NOTICE";
 
 bool TestTableComplete() {
   for (int category = 0; category < kCategoryCount; ++category) {
@@ -234,8 +238,24 @@ bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
   return answer == 1;
 }
 
+// The files an opening writes at its end.  They are checked before its first question, so
+// that a file that cannot be written (a directory at its name, a read-only file) is named
+// at once, not after every question was answered.
+std::vector<std::string> OpeningFiles() {
+  std::vector<std::string> files{kLastWorkFile, "SEI1.RND", "SEI2.RND", "SEI3.RND", "DANJO.DAT",
+                                 kInstructionFile};
+  if (!TestTableComplete()) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+      files.push_back(CategoryFile(category, kTestTableFile));
+    }
+  }
+  return files;
+}
+
 // The opening of the work: family name, sex and stroke counts, or the last opening's.
-int OpenWork(Console& console) {
+// The notice of the launcher (what it did to the work folder) stands on its first screen.
+int OpenWork(Console& console, const std::string& notice) {
+  CheckWritable(OpeningFiles());
   const DisplaySettings display = DisplayOrDefault();
   const Palette p{display.colourMode};
   console.SetTextWindow();
@@ -245,6 +265,17 @@ int OpenWork(Console& console) {
   console.PrintLine("　　ベビー　ナヅケミール８８８８　へようこそ");
   console.SetColour(p.Normal());
   console.PrintLine();
+  if (!notice.empty()) {
+    console.SetColour(p.Notice());
+    std::size_t from = 0;
+    while (from < notice.size()) {
+      const std::size_t end = std::min(notice.find('\n', from), notice.size());
+      console.PrintLine(notice.substr(from, end - from));
+      from = end + 1;
+    }
+    console.SetColour(p.Normal());
+    console.PrintLine();
+  }
   console.PrintLine("これから名前を考えるお子さんの姓と、男の子か女の子かを教えて下さい。");
   console.PrintLine();
   const std::optional<LastWork> last = LastOpening(console, p);
@@ -255,7 +286,8 @@ int OpenWork(Console& console) {
   work.sex = AskSex(console, p, display.displaySpeed);
 
   const std::string dictionaryFile =
-      FileExists(ConditionsFile(work.sex)) ? LoadConditions(work.sex).dictionaryName + ".DAT" : "";
+      FileExists(ConditionsFile(work.sex)) ? DictionaryFileFor(LoadConditions(work.sex).dictionaryName)
+                                           : "";
   const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
   for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
@@ -278,11 +310,29 @@ int OpenWork(Console& console) {
   StartTheWork(console, display, work);
 }
 
+// The notice a launcher leaves for the first screen, taken out of the environment so that
+// no later program of the suite shows it again.
+std::string TakeStartNotice() {
+  const char* text = std::getenv(kStartNoticeVariable);
+  std::string notice;
+  if (text != nullptr && IsValidUtf8(text)) {
+    for (const char* c = text; *c != '\0'; ++c) {
+      if (static_cast<unsigned char>(*c) >= 0x20 || *c == '\n') notice += *c;  // no escapes
+    }
+  }
+  ::unsetenv(kStartNoticeVariable);
+  while (!notice.empty() && (notice.back() == '\n' || notice.back() == ' ')) notice.pop_back();
+  while (!notice.empty() && notice.front() == '\n') notice.erase(0, 1);
+  return notice;
+}
+
 }  // namespace
 
 int RunKm(Console& console, const std::vector<std::string>& args) {
+  const std::string notice = TakeStartNotice();
+  CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   const std::optional<HandOverValues> values = ParseHandOverArgs(args);
-  if (!values) return OpenWork(console);
+  if (!values) return OpenWork(console, notice);
 
   Settings settings;
   settings.familyName = values->familyName;

@@ -1,4 +1,5 @@
 #include "naming/menu2.h"
+#include "programs/info.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
@@ -7,6 +8,7 @@
 namespace km {
 
 int RunKm2(Console& console, const std::vector<std::string>& args) {
+  CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   Km2Session session;
   session.settings = StartSettings(console, "KM2", args);
   Settings& s = session.settings;

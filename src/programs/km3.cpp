@@ -1,5 +1,6 @@
 #include "console/helpers.h"
 #include "evaluation/methods.h"
+#include "programs/info.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
@@ -52,6 +53,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
 }  // namespace
 
 int RunKm3(Console& console, const std::vector<std::string>& args, SheetWriter sheet) {
+  CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   Settings s = StartSettings(console, "KM3", args);
   LoadAllSettings(s);
   const int instruction = ReadInstruction();

@@ -1,5 +1,6 @@
 #include "console/helpers.h"
 #include "evaluation/methods.h"
+#include "programs/info.h"
 #include "programs/programs.h"
 #include "shell/closing.h"
 #include "shell/handover.h"
@@ -15,6 +16,7 @@ void RunMenu7(Console& console, Settings& settings) { RunDictionaryMenu(console,
 }  // namespace
 
 int RunKm4(Console& console, const std::vector<std::string>& args) {
+  CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   Settings s = StartSettings(console, "KM4", args);
   s.conditions = LoadConditions(s.sex);
   s.display = LoadDisplaySettings();

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "candidates/registration.h"
 #include "candidates/statistics.h"
 #include "console/codec.h"
 #include "console/helpers.h"
 #include "console/kana.h"
+#include "console/text.h"
+#include "dictionary/entry_display.h"
 #include "evaluation/condition_table.h"
-#include "naming/kanji_choice.h"
-#include "naming/kanji_work.h"
-#include "naming/registration.h"
 #include "readings/kanji_catalogue.h"
 #include "readings/names_file.h"
 #include "readings/writings.h"
@@ -75,16 +75,16 @@ namespace {
 
 class Menu1 {
  public:
-  Menu1(Console& console, Settings& settings)
+  Menu1(Console& console, const Settings& settings, Menu1Sources& sources)
       : console_(console),
         s_(settings),
         p_{settings.display.colourMode},
         speed_(settings.display.displaySpeed),
-        table_(LoadConditionTable(settings.conditions.conditionTableFile)),
-        names_(NamesFile::Load()),
-        catalogue_(KanjiCatalogue::Load(settings, names_)),
+        table_(sources.table),
+        names_(sources.names),
+        catalogue_(sources.catalogue),
         rater_(table_, settings),
-        registeredNames_(ReadRegisteredNames()) {}
+        registeredNames_(sources.registeredNames) {}
 
   void Run() {
     std::string notice;
@@ -480,14 +480,14 @@ class Menu1 {
   }
 
   Console& console_;
-  Settings& s_;
+  const Settings& s_;
   const Palette p_;
   const int speed_;
-  const ConditionTable table_;
-  const NamesFile names_;
-  const KanjiCatalogue catalogue_;
+  const ConditionTable& table_;
+  const NamesFile& names_;
+  const KanjiCatalogue& catalogue_;
   const WritingRater rater_;
-  RegisteredNames registeredNames_;
+  RegisteredNames& registeredNames_;
   int registrationCount_ = 0;
   std::vector<KnownCandidate> known_;
 
@@ -499,14 +499,29 @@ class Menu1 {
 
 }  // namespace
 
+Menu1Sources Menu1Sources::Load(const Settings& settings) {
+  Menu1Sources sources;
+  sources.table = LoadConditionTable(settings.conditions.conditionTableFile);
+  sources.names = NamesFile::Load();
+  sources.catalogue = KanjiCatalogue::Load(settings, sources.names);
+  sources.registeredNames = ReadRegisteredNames();
+  return sources;
+}
+
 void RunMenu1(Console& console, Settings settings) {
   LoadAllSettings(settings);
   const Palette p{settings.display.colourMode};
   console.SetTextWindow();
   console.ClearWindow();
   ShowPleaseWait(console, p.m);
+  Menu1Sources sources = Menu1Sources::Load(settings);
+  RunMenu1(console, settings, sources);
+}
+
+void RunMenu1(Console& console, const Settings& settings, Menu1Sources& sources) {
+  const Palette p{settings.display.colourMode};
   {
-    Menu1 menu(console, settings);
+    Menu1 menu(console, settings, sources);
     menu.Run();
   }
   console.SetTextWindow();

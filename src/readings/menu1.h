@@ -7,15 +7,35 @@
 
 #include "console/console.h"
 #include "evaluation/condition_table.h"
+#include "readings/kanji_catalogue.h"
+#include "readings/names_file.h"
 #include "readings/writings.h"
 #include "settings/settings.h"
+#include "shell/handover.h"
 
 namespace km {
 
+// What menu 1 works on besides the settings: the condition table in use, the names file,
+// the kanji of the dictionaries over it, and the first two names registered (LA.DAT).
+struct Menu1Sources {
+  ConditionTable table;
+  NamesFile names;
+  KanjiCatalogue catalogue;
+  RegisteredNames registeredNames;
+
+  // Reads them from the work folder for the settings.  Throws FileError for a file that is
+  // missing or malformed.
+  static Menu1Sources Load(const Settings& settings);
+};
+
 // Runs menu 1 for the work of the hand-over values in settings (family name, its length,
-// the sex), loading the rest of the settings.  Every end of menu 1 hands over to KM2 with
-// the instruction 0: it does not return.
+// the sex), loading the rest of the settings and the sources.  Every end of menu 1 hands
+// over to KM2 with the instruction 0: it does not return.
 [[noreturn]] void RunMenu1(Console& console, Settings settings);
+
+// Menu 1 over settings fully loaded and the given sources (a registration updates
+// sources.registeredNames), then the hand-over to KM2 with the instruction 0.
+[[noreturn]] void RunMenu1(Console& console, const Settings& settings, Menu1Sources& sources);
 
 // One row of the list of writings: its number, the writing, its stroke counts, the four
 // sums, whether it is a real given name (and whose) or composed, and the rating marks.

@@ -74,18 +74,19 @@ inline constexpr int kMaxListEntries = 10;
 // The conditions file for the sex: JOUKEN1.DAT for 1, JOUKEN2.DAT for any other value.
 std::string ConditionsFile(int sex);
 
-// Loading steps; each throws FileError for a missing file or a short line.
-NamingConditions LoadConditions(int sex);              // step 1
-DisplaySettings LoadDisplaySettings();                 // step 2: JOUKEN3.DAT
-std::array<int, 3> LoadFamilyStrokes(int strokeKind);  // step 3: SEI1..3.RND
-std::vector<std::string> LoadDictionaryList();         // step 4: 辞書.DAT, at most 10
-// Step 5: sumNames and diagramTexts from records 1..4 of the dictionary file, the names
-// of the four stroke kinds from records 5..8.
+// The parts of the settings, each from its file; each throws FileError for a missing file
+// or a short line.
+NamingConditions LoadConditions(int sex);              // JOUKEN1.DAT or JOUKEN2.DAT
+DisplaySettings LoadDisplaySettings();                 // JOUKEN3.DAT
+std::array<int, 3> LoadFamilyStrokes(int strokeKind);  // SEI1..3.RND
+std::vector<std::string> LoadDictionaryList();         // 辞書.DAT, at most 10
+// sumNames and diagramTexts from records 1..4 of the dictionary file, the names of the
+// four stroke kinds from records 5..8.
 void LoadDictionaryHeader(Settings& settings);
-std::vector<ConditionTableListEntry> LoadConditionTableList();  // step 6: 画表.DAT
+std::vector<ConditionTableListEntry> LoadConditionTableList();  // 画表.DAT
 int LoadSex();  // DANJO.DAT: 1 for a boy, 2 for any other value
 
-// All six steps in order, as KM3 does at start (sex and family come with the start).
+// All six parts in the order above, as KM3 does at start (sex and family come with the start).
 void LoadAllSettings(Settings& settings);
 
 void SaveConditions(int sex, const NamingConditions& conditions);

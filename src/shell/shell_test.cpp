@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "console/files.h"
+#include "console/test_console.h"
 #include "console/test_support.h"
 #include "shell/closing.h"
 #include "shell/handover.h"
@@ -117,6 +118,53 @@ TEST(HandOverTest, ProgramsServingEachInstruction) {
   for (const auto& [instruction, program] : cases) {
     EXPECT_EQ(ProgramForInstruction(instruction), program) << instruction;
   }
+}
+
+// The hand-over as a test sees it: the recording starter takes the place of the exec, so
+// the start asked for, the instruction left for it and the last screen can be looked at.
+TEST_F(WorkDir, AHandOverWritesTheInstructionThenStartsTheProgramWithTheFamily) {
+  const struct {
+    std::vector<std::string> family;
+    int sex;
+    const char* program;
+    int instruction;
+    std::vector<std::string> args;
+  } cases[] = {
+      {{"山", "田"}, 1, "KM3", 5, {"山田", "2", "1"}},
+      {{"林"}, 2, "KM2", 0, {"林", "1", "2"}},
+      {{"長", "谷", "川"}, 1, "KM4", 21, {"長谷川", "3", "1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    auto console = test::MakeConsole({});
+    console->PrintLine("手渡しの前の画面");
+    try {
+      HandOver(*console, Family(c.family, c.sex, 1), c.program, c.instruction);
+      ADD_FAILURE() << "the hand-over returned";
+    } catch (const test::HandedOver& handedOver) {
+      EXPECT_EQ(handedOver.start, (test::ProgramStart{c.program, c.args}));
+    }
+    EXPECT_EQ(console.script->starts, (std::vector<test::ProgramStart>{{c.program, c.args}}));
+    EXPECT_EQ(ReadInstruction(), c.instruction);
+    // The screen is brought up to date before the program goes.
+    ASSERT_FALSE(console.script->shots.empty());
+    EXPECT_TRUE(test::Has(console.script->shots.back().text, "手渡しの前の画面"));
+  }
+}
+
+TEST_F(WorkDir, AProgramStartedWithoutTheFamilySaysSoAndStartsTheOpeningProgram) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"山田", "3", "1"}}) {
+    auto console = test::MakeConsole({});
+    EXPECT_THROW(StartSettings(*console, "KM3", args), test::HandedOver);
+    EXPECT_EQ(console.script->starts, (std::vector<test::ProgramStart>{{"KM", {}}}));
+    EXPECT_TRUE(console.script->ShownAtPause(
+        "KM3 は、ナヅケミールの作業の中から起動されるプログラムです。"));
+  }
+  auto console = test::MakeConsole({});
+  const Settings settings = StartSettings(*console, "KM3", {"山田", "2", "2"});
+  EXPECT_EQ(settings.sex, 2);
+  EXPECT_TRUE(console.script->starts.empty());
 }
 
 TEST_F(WorkDir, InstructionFileHoldsOneNumber) {

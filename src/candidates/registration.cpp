@@ -1,11 +1,11 @@
-#include "naming/registration.h"
+#include "candidates/registration.h"
 
 #include <limits>
 
 #include "candidates/candidate_table.h"
+#include "candidates/statistics.h"
 #include "console/files.h"
 #include "console/helpers.h"
-#include "naming/menu2.h"
 
 namespace km {
 
@@ -21,16 +21,13 @@ void SayTableFull(Console& console, int colourMode, const char* firstLine) {
 
 }  // namespace
 
-void RegisterName(Console& console, Km2Session& session, const std::array<int, 3>& slots,
-                  const std::array<std::string, 3>& noteFields) {
-  NamingWork& w = session.work;
-  std::array<KanjiEntry, 3> kanji;
-  for (int i = 0; i < w.nameLength; ++i) {
-    kanji[i] = w.kanji.slots[slots[i]];
-    kanji[i].noteField = noteFields[i];
+std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& registeredNames) {
+  std::vector<std::string> files{CandidateFile(sex), StatisticsFile(sex)};
+  // LA.DAT is written only while one of its two places is free.
+  if (registeredNames.first.empty() || registeredNames.second.empty()) {
+    files.push_back(kRegisteredNamesFile);
   }
-  RegisterCandidate(console, session.settings, w.registrationCount, w.kanji.candidates,
-                    session.registeredNames, kanji);
+  return files;
 }
 
 bool RegisterCandidate(Console& console, const Settings& s, int& registrationCount,
@@ -77,6 +74,9 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
     return false;
   }
 
+  // Every file the registration writes is checked first: a file that cannot be written
+  // ends the work before any is changed, never after the name was saved.
+  CheckWritable(RegistrationFiles(s.sex, registeredNames));
   AppendCandidate(s.sex, candidate);
   const int count = static_cast<int>(known.size());
   console.SetColour(p.ItemNumber());
