@@ -441,16 +441,15 @@ class SheetWriter {
           page_.Line(x, rowMiddle(r), x + 4, rowMiddle(r), 1.2, line);
           std::string cell = std::to_string(strokes[r]);
           if (times > 1) cell += "×" + std::to_string(times);
-          page_.Text(centre + 3, rowMiddle(r) - 5.5, cell, kTextFont, 8.5, kInk, Align::kCentre);
+          page_.Text(centre - 5, rowMiddle(r) - 5.5, cell, kTextFont, 8.5, kInk);
         }
       }
       if (f.ones > 0) {
-        page_.Text(centre + 3, onesTop, "＋" + std::to_string(f.ones), kTextFont, 8.5, kInk,
-                   Align::kCentre);
+        page_.Text(centre - 5, onesTop, "＋" + std::to_string(f.ones), kTextFont, 8.5, kInk);
       }
       if (f.reducedBy > 0) {
-        page_.Text(centre + 3, reductionTop, "−" + std::to_string(f.reducedBy), kTextFont, 8.5,
-                   kInk, Align::kCentre);
+        page_.Text(centre - 5, reductionTop, "−" + std::to_string(f.reducedBy), kTextFont, 8.5,
+                   kInk);
       }
       const Extent v = page_.Measure(std::to_string(f.value), kTextFont, 11);
       const Extent m = page_.Measure(SheetMark(name.ratings[i]), kTextFont, 10);
