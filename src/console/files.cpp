@@ -200,7 +200,11 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (regular && !MayWrite(path)) refuse(errno);  // a read-only file is never replaced
 
   // Beside the target, so that the rename stays within one file system.
-  const auto [fdNumber, temp] = CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
+  // Not a structured binding: clang (the fuzz build) does not let the lambda below take one.
+  const std::pair<int, std::string> created =
+      CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
+  const int fdNumber = created.first;
+  const std::string& temp = created.second;
   if (fdNumber < 0) refuse(errno);
   Fd fd(fdNumber);
   auto fail = [&](int err) {
