@@ -72,9 +72,10 @@ fuzz: fuzz-build
 	sh fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 # Installs for one user: the command $(PREFIX)/bin/nazuke, the programs, the delivered data
-# and the manual (`make install PREFIX=/some/where` for another place).
+# and the manual (`make install PREFIX=/some/where` for another place).  Only the programs
+# are built for it; the last lines say where nazuke went and how PATH finds it.
 PREFIX ?= $(HOME)/.local
-install: build
+install: programs
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 data:

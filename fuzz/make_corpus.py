@@ -70,3 +70,6 @@ kanji_lines = names[1:9]
 reading_lines = [l for l in names[2902:] if l][:10]
 put('names_file_fuzz', 'delivered', b'"NAMAE",%d,%d\r\n' % (len(kanji_lines), len(reading_lines)) +
     b''.join(l + b'\r\n' for l in kanji_lines + reading_lines))
+
+put('candidate_readings_fuzz', 'readings',
+    '"晴都","ﾊﾙﾄ"\r\n"菜々","ﾅﾅ"\r\n"心愛","ｺｺｱ"\r\n'.encode('cp932'))

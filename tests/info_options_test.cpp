@@ -1,11 +1,16 @@
 // --help and --version of the four programs: the text on standard output, status 0, and no
 // file read or written (the screen log and the printer named in the environment included).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "console/session_lock.h"
 #include "scenario.h"
 
 namespace km {
@@ -54,6 +59,60 @@ TEST(InfoOptions, EachProgramAnswersHelpAndVersionWithoutTouchingAFile) {
       EXPECT_EQ(Contents(work.path()), before);
     }
   }
+}
+
+TEST(InfoOptions, CheckWorkCopiesMissingDeliveredFilesOnYesAndNamesTheOthers) {
+  const std::filesystem::path data = std::filesystem::path(KM_SOURCE_DIR) / "data";
+  struct Case {
+    const char* what;
+    std::vector<std::string> removed;
+    std::string answers;
+    int status;
+    std::vector<std::string> copied;  // the files that come back
+    std::vector<std::string> said;    // texts of the output
+  };
+  const Case cases[] = {
+      {"a whole folder", {}, "1\n", 0, {}, {}},
+      {"yes", {"LA.DAT", "画表.DAT"}, "1\n", 0, {"LA.DAT", "画表.DAT"},
+       {"LA.DAT を配布のデータからコピーしました。", "画表.DAT を配布のデータからコピーしました。"}},
+      {"no", {"LA.DAT"}, "\n", 2, {}, {"LA.DAT", "make run"}},
+      // The dictionary in use is not delivered: it comes from a backup only.
+      {"not delivered", {"LA.DAT", "小辞典.DAT"}, "1\n", 2, {"LA.DAT"},
+       {"小辞典.DAT", "バックアップ"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkDir work("work");
+    work.Write("JOUKEN3.DAT", "20,0\r\n");  // the user's own, kept as it is
+    for (const std::string& name : c.removed) std::filesystem::remove(work / name);
+    const auto run = RunProgram(work, "KM", {"--check-work"}, c.answers);
+    EXPECT_EQ(run.exitStatus, c.status) << run.output;
+    EXPECT_TRUE(run.screens.empty());
+    if (c.removed.empty()) {
+      EXPECT_EQ(run.output, "");
+    }
+    for (const std::string& name : c.copied) {
+      EXPECT_EQ(work.Read(name), scenario::ReadWholeFile(data / name)) << name;
+    }
+    for (const std::string& text : c.said) {
+      EXPECT_NE(run.output.find(text), std::string::npos) << text << " in " << run.output;
+    }
+    EXPECT_EQ(work.Read("JOUKEN3.DAT"), "20,0\r\n");
+  }
+}
+
+TEST(InfoOptions, CheckWorkLeavesAFolderThatAnotherSessionHasOpen) {
+  WorkDir work("work");
+  std::filesystem::remove(work / "LA.DAT");
+  // The other session: the lock of the folder, held by this process.
+  const int lock = ::open((work / kSessionLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  const auto run = RunProgram(work, "KM", {"--check-work"}, "1\n");
+  ::close(lock);
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  EXPECT_FALSE(std::filesystem::exists(work / "LA.DAT"));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # `make run`: builds the four programs only and quietly (the errors of a failing build
 # still show), makes work/ from data/ once, lets KM check the work folder, and starts KM in
 # it with the notice of a new work/ for its first screen; a normal end (0) and the end of
-# input (3) end make quietly, a missing file (2) is reported by make as well.
+# input (3) end make quietly, a missing file (2) is reported by make as well.  make install
+# builds the programs only, too.
 #
 # The build is a small stand-in project with the targets KM, KM2, KM3, KM4 and one more
 # target, so that the test sees what is built without building the suite.
@@ -108,6 +109,13 @@ run
 grep -q 'work はフォルダでなくファイルです' <<<"$out" || fail "no clear message for a file at work/: $out"
 [ "$(cat "$tmp/work")" = mine ] || fail "the file at work/ was changed"
 rm "$tmp/work"
+
+# make install builds the programs only, as make run does.
+rm -rf "$tmp/build"
+make --no-print-directory -C "$tmp" -f "$src/Makefile" -o deps install BUILD=build \
+  PREFIX="$tmp/prefix" >/dev/null 2>&1 </dev/null || fail "make install failed"
+[ -e "$tmp/build/bin/KM4" ] || fail "make install did not build the programs"
+[ ! -e "$tmp/build/others" ] || fail "make install built more than the programs"
 
 # A build that fails shows the compiler's error, and KM is not started.
 touch "$tmp/BROKEN"

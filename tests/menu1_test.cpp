@@ -107,6 +107,9 @@ TEST(Menu1Test, AGirlsReadingListedInOrderLookedAtRegisteredAndBackToTheMainMenu
   EXPECT_EQ(table.candidates[1].kanji[0].strokes, (std::array<int, 4>{17, 17, 17, 17}));
   EXPECT_EQ(table.candidates[1].kanji[0].noteField, ">やさしい");
   EXPECT_EQ(SjisToUtf8(work.Read("LA.DAT")), "\"由花\",\"優花\"\r\n");
+  // Both keep the reading they were found by; the duplicate asked nothing.
+  EXPECT_EQ(SjisToUtf8(work.Read("名読女.DAT")), "\"由花\",\"ﾕｶ\"\r\n\"優花\",\"ﾕｶ\"\r\n");
+  EXPECT_FALSE(Shown(run, "の読みを決めて下さい。"));
   const NamingStatistics stats = InWork(work, [] { return ReadStatistics(2); });
   EXPECT_EQ(stats.formedNames, 2);
   EXPECT_EQ(stats.possibleNames, 0);
@@ -149,6 +152,7 @@ TEST(Menu1Test, ABoysListTakesHisRealNamesAndAnyKanaOfTheReading) {
   ASSERT_EQ(table.candidates.size(), 1u);
   EXPECT_EQ(table.candidates[0].Name(), "菜々");
   EXPECT_EQ(table.candidates[0].kanji[1].strokes, (std::array<int, 4>{11, 11, 11, 11}));
+  EXPECT_EQ(SjisToUtf8(work.Read("名読男.DAT")), "\"菜々\",\"ﾅﾅ\"\r\n");
 }
 
 TEST(Menu1Test, ALongListPagesAndAChoiceOnALaterPageLeadsBackToItsPage) {
@@ -210,6 +214,7 @@ TEST(Menu1Test, AWritingTypedIsRatedAsMenu2RatesTheSameStrokes) {
     const WorkDir work("menu1");
     std::vector<std::string> answers = c.typed;
     answers.push_back("1");  // registered
+    answers.push_back("");   // a typed writing is asked for its reading: left open
     answers.push_back("900");
     const RunResult km = RunMenu1(work, 1, answers);
     const std::string menu1 = SumsAndMarks(RowWith(km.Find("という名前を判断します。"), c.row));

@@ -48,12 +48,14 @@ TEST(Menu2NamesTest, FromTheSearchToRegisteredNamesKeepingTheKanjiForTheNextComb
                         "",                      // the count of names
                         "1", "",  "2", "",       // position 1: 由
                         "",  "1", "2", "",       // position 2: 帆
-                        "",  "",  "1", "2", "",  // 由帆 registered
+                        "",  "",  "1", "ゆほ",   // 由帆 registered, its reading typed
+                        "2", "",
                         "",  "2",                // the next choice: (5,7)
                         "",                      // keep 由 at position 1
                         "",  "",  "",            // the count, the review of 由 and its summary
                         "",  "1", "2", "",       // position 2: 希
-                        "",  "",  "1", "2", "900"}));  // 由希 registered; back to the main menu
+                        "",  "",  "1", "1",      // 由希 registered, the first reading offered
+                        "2", "900"}));           // back to the main menu
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(run.screens.back().Contains("希望する作業の番号を入れてリターンして下さい。"));
 
@@ -73,6 +75,12 @@ TEST(Menu2NamesTest, FromTheSearchToRegisteredNamesKeepingTheKanjiForTheNextComb
   EXPECT_EQ(table.candidates[1].kanji[1].noteField, ">望みの希");
   EXPECT_EQ(table.candidates[1].kanji[1].readings[1], "ﾉｿﾞﾐ");
   EXPECT_EQ(SjisToUtf8(work.Read("LA.DAT")), "\"由帆\",\"由希\"\r\n");
+  // The readings offered come from the kanji's readings, the dictionary's first first.
+  const scenario::ScreenShot* offered = run.Find("名前「由希」の読みを決めて下さい。");
+  ASSERT_NE(offered, nullptr);
+  EXPECT_TRUE(offered->Contains("( 1) ユキ"));
+  EXPECT_TRUE(offered->Contains("( 2) ユノゾミ"));
+  EXPECT_EQ(SjisToUtf8(work.Read("名読男.DAT")), "\"由帆\",\"ﾕﾎ\"\r\n\"由希\",\"ﾕｷ\"\r\n");
   EXPECT_EQ(work.Read("KS211.RND"), scenario::Int16Records({30, 5, 35, 5}));
   const std::string stats = work.Read("KRK1.RND");
   ASSERT_EQ(stats.size(), 44u);
@@ -86,7 +94,7 @@ TEST(Menu2NamesTest, OneAndThreeKanjiNamesAreStoredWithEmptyPlacesAndReadBack) {
   // One kanji: the search finds 2 strokes only; 乃 is kept without a choice.
   RunResult run = RunProgram(work, "KM2", kYamada,
                              Lines({"", "1", "", "", "", "", "1",  // to the choice of (2)
-                                    "", "", "1", "2", "900"}));
+                                    "", "", "1", "", "2", "900"}));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   // Three kanji of 5, 6 and 7 strokes, fixed.
   run = RunProgram(
@@ -94,7 +102,8 @@ TEST(Menu2NamesTest, OneAndThreeKanjiNamesAreStoredWithEmptyPlacesAndReadBack) {
       Lines(Concat({"", "3", "1", "5", "6", "7", "", "", "1", ""}, {"1", "", "2", "",  // 由
                                                                     "1", "", "2", "",  // 光
                                                                     "1", "", "2", "",  // 花
-                                                                    "", "", "1", "2", "900"})));
+                                                                    "", "", "1", "", "2",
+                                                                    "900"})));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(Shown(run, "以上の字を画数の指定通りに組み合わせると        8つの名前ができます。"));
   EXPECT_TRUE(Shown(run, "結局、名前の候補は１つでした。"));

@@ -15,6 +15,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
+#include "evaluation/category_file.h"
 #include "scenario.h"
 
 namespace km {
@@ -50,10 +51,9 @@ void SetConditions(const WorkDir& work, int reduction, int a, int c, int d) {
                                                       .str()});
 }
 
-// Category file of table 1 (e.g. "AA"), 40 records of 4 bytes.
+// Category file of table 1 (e.g. "AA").
 void SetCategory(const WorkDir& work, const std::string& category, std::vector<int> numbers) {
-  numbers.resize(40, 0);
-  work.Write(category + "1.RND", Int16Records(numbers, 4));
+  work.Write(category + "1.RND", CategoryBytes(numbers));
 }
 
 std::vector<int> Range(int from, int to) {

@@ -59,6 +59,9 @@ expect "央希"
 keys ""                        # pick among them
 expect "この名前を山田家の男の子の名前の候補にしますか？"
 keys "1"
+expect "名前「央希」の読みを決めて下さい。"
+expect "オウキ"
+keys "おうき"                  # the reading typed in hiragana
 expect "名前の候補選択をとりあえず終わります。"
 keys "2"
 expect "さらに、名前の候補の選択をしますか？"
@@ -71,6 +74,8 @@ grep -q '^"希",7,7,7,7,"ｷ","ﾉｿﾞﾐ","","","","",">望みの希"' <<<"$t
   || { echo "candidate line 2 wrong:"; echo "$table"; exit 1; }
 [ "$(wc -l <<<"$table")" -eq 3 ] || { echo "not three lines:"; echo "$table"; exit 1; }
 grep -q '"央希",""' < <(iconv -f CP932 -t UTF-8 "$dir/work/LA.DAT") || { echo "LA.DAT wrong"; exit 1; }
+[ "$(iconv -f CP932 -t UTF-8 "$dir/work/名読男.DAT")" = $'"央希","ｵｳｷ"\r' ] \
+  || { echo "名読男.DAT wrong:"; cat -A "$dir/work/名読男.DAT"; exit 1; }
 
 # The main menu takes the input again; ending the input there ends the program normally.
 tmux send-keys -t "$session" C-d

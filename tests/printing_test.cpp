@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "console/files.h"
 #include "scenario.h"
 
 namespace km {
@@ -133,6 +134,7 @@ TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
   WorkDir work("candidates");
   const std::string before = work.Read("名候補男.DAT");
   work.Write("sheet.pdf", "an older sheet");
+  work.Write("名読男.DAT", EncodeLines({"\"真紀\",\"ﾏｷ\""}));
   const auto run =
       RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({"5", ""}), WithPrinter("sheet.pdf"));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
@@ -151,11 +153,12 @@ TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
   EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 1);
   const std::string text = Output("pdftotext '" + pdf + "' -");
   for (const char* part : {"山田家", "男の子の名前の候補", "2026年12月20日", "画数条件表「テスト用」",
-                           "真紀", "江利那", "恵", "利", "真", "四つの数のでき方", "第１候補群",
+                           "真紀", "マキ", "江利那", "恵", "利", "真", "四つの数のでき方", "第１候補群",
                            "第３候補群"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
   EXPECT_EQ(CountOf(text, "四つの数のでき方"), 1);  // 恵, the one name of group 1
+  EXPECT_EQ(CountOf(text, "読みは未定"), 4);        // all but 真紀
   EXPECT_LT(text.find("恵"), text.find("江利那"));     // group 1 before group 3
   EXPECT_FALSE(std::filesystem::exists(work / "PRINTER.TXT"));
   EXPECT_FALSE(std::filesystem::exists(work / "PRINTJOB.TXT"));

@@ -115,19 +115,47 @@ void AppendCandidate(int sex, const Candidate& candidate) {
   RewriteFileAtomic(file, bytes + added);
 }
 
-void RewriteCandidates(int sex, const std::vector<int>& newGroups) {
-  int total = 0;
-  const std::vector<Candidate> candidates = ReadAll(sex, std::numeric_limits<int>::max(), &total);
+namespace {
+
+// Writes the candidates whose group is above 0 to the work copy, and the copy over the table.
+void WriteKept(int sex, const std::vector<Candidate>& candidates) {
   std::string bytes;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    Candidate c = candidates[i];
-    // A position the caller gave no group (one beyond the room it read) stays as it was.
-    if (i < newGroups.size()) c.group = newGroups[i];
-    if (c.group <= 0) continue;
-    bytes += Lines(c);
+  for (const Candidate& c : candidates) {
+    if (c.group > 0) bytes += Lines(c);
   }
   WriteScratchFile(kCandidateWorkFile, bytes);
   CopyFileAtomic(kCandidateWorkFile, CandidateFile(sex));
+}
+
+}  // namespace
+
+void RewriteCandidates(int sex, const std::vector<int>& newGroups) {
+  int total = 0;
+  std::vector<Candidate> candidates = ReadAll(sex, std::numeric_limits<int>::max(), &total);
+  // A position the caller gave no group (one beyond the room it read) stays as it was.
+  for (std::size_t i = 0; i < candidates.size() && i < newGroups.size(); ++i) {
+    candidates[i].group = newGroups[i];
+  }
+  WriteKept(sex, candidates);
+}
+
+std::vector<std::string> ApplyGroupChanges(int sex, const std::vector<GroupChange>& changes) {
+  int total = 0;
+  std::vector<Candidate> candidates = ReadAll(sex, std::numeric_limits<int>::max(), &total);
+  std::vector<std::string> gone;
+  for (const GroupChange& change : changes) {
+    int seen = 0;
+    bool found = false;
+    for (Candidate& c : candidates) {
+      if (c.Name() != change.name || seen++ != change.occurrence) continue;
+      found = true;
+      if (change.to != change.from) c.group = change.to;
+      break;
+    }
+    if (!found) gone.push_back(change.name);
+  }
+  WriteKept(sex, candidates);
+  return gone;
 }
 
 }  // namespace km

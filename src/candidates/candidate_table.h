@@ -65,4 +65,21 @@ void AppendCandidate(int sex, const Candidate& candidate);
 // NAKOUHO2.DAT and then replaces the table atomically.
 void RewriteCandidates(int sex, const std::vector<int>& newGroups);
 
+// A decision of the review on one name: it was in group `from` when it was read and goes
+// to group `to` (0: it leaves the table).
+struct GroupChange {
+  std::string name;     // the name's kanji joined
+  int occurrence = 0;   // which of the names written so (a table written elsewhere may
+                        // hold one twice), from 0
+  int from = 0;
+  int to = 0;
+};
+
+// Applies the changes to the table as it stands now, by name, not by position: a table that
+// another window changed since it was read keeps the other's changes, and a decision whose
+// name is no longer there goes nowhere.  A change whose `to` equals its `from` (the name
+// was kept) leaves the name as it is now.  Written as RewriteCandidates writes.  Gives the
+// names of the changes that found their name gone, in the order of the changes.
+std::vector<std::string> ApplyGroupChanges(int sex, const std::vector<GroupChange>& changes);
+
 }  // namespace km

@@ -87,6 +87,8 @@ void ShowSelectionAccount(Console& console, const Settings& settings,
 void ListCandidates(Console& console, Settings& settings, const ConditionTable& table) {
   const Palette p{settings.display.colourMode};
   int total = 0;
+  const CandidateReadingMarks marks =
+      CandidateReadingMarks::Load(settings.sex, AllCandidates(settings.sex));
   for (int g = 3; g >= 1; --g) {
     settings.sumNames = ReadDictionaryHeader(settings.DictionaryFile()).sumNames;
     int groupCount = 0;
@@ -103,6 +105,7 @@ void ListCandidates(Console& console, Settings& settings, const ConditionTable& 
       ++total;
       ++groupCount;
       ++number;
+      MakeRoomOnPage(lineCounter, CandidateRows(marks, c));
       const std::optional<double> answer =
           PageBreak(console, lineCounter, p.m, PageBreakKind::kClose);
       if (answer && *answer == 900) {
@@ -112,10 +115,7 @@ void ListCandidates(Console& console, Settings& settings, const ConditionTable& 
         ShortPause(console, settings.display.displaySpeed);
         return;
       }
-      ++lineCounter;
-      const NameLineValues v = CandidateLineValues(settings, c, number);
-      PrintNameLine(console, p.m, lineCounter, v, NameLineStyle::kKm3);
-      PrintRatingLine(console, table, v.sums);
+      ShowCandidateInList(console, settings, table, marks, c, number, lineCounter);
     }
     console.SetColour(p.Normal());
     if (groupCount == 0) {

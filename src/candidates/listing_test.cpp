@@ -174,6 +174,67 @@ TEST_F(ListingTest, ThePageBreakComesBeforeTheNineteenthNameAndNineHundredCloses
   EXPECT_NE(next.script->Reads()[1].find(" 番号  ＜姓＞"), std::string::npos);
 }
 
+// Distinct one-kanji names 1..n of group 3, with the readings given by the table's index.
+std::vector<Candidate> DistinctNames(int n) {
+  static const char* const kKanji[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十",
+                                       "百", "千", "万", "円", "王", "玉", "石", "田", "力"};
+  std::vector<Candidate> names;
+  for (int i = 0; i < n; ++i) names.push_back(Name(3, {Kanji(kKanji[i], i + 1, i + 1)}));
+  return names;
+}
+
+TEST_F(ListingTest, AReadingStandsUnderItsNameWithTheMarkWhenTheKanjiDoNotGiveIt) {
+  test::WriteTable(1, DistinctNames(3));
+  // The kanji of the fixture read ｱ, ｲ and ｶ.
+  WriteTextFile("名読男.DAT", {"\"一\",\"ｲ\"", "\"三\",\"ﾐ\""});
+  auto console = MakeConsole({"", "", "", ""});
+  Settings settings = test::MakeSettings();
+  ListCandidates(*console, settings, ConditionTable());
+  const std::vector<std::string> rows = Rows(console.script->Reads()[0], 4, 8);
+  EXPECT_EQ(rows[0].substr(0, 22), "(  1)   山田     一");
+  EXPECT_EQ(rows[1], "        読み　イ");
+  EXPECT_EQ(rows[2].substr(0, 22), "(  2)   山田     二");
+  EXPECT_EQ(rows[3].substr(0, 22), "(  3)   山田     三");
+  EXPECT_EQ(rows[4], "        読み　ミ（漢字の一般的な読みではありません）");
+}
+
+// A name with its reading takes two rows: a page ends before a name whose rows it cannot
+// take, so that every page stays within the screen.
+TEST_F(ListingTest, NamesWithReadingsTakeTwoRowsOfAPage) {
+  struct Case {
+    int names;
+    std::vector<int> withReading;  // by number, from 1
+    int lastOnFirstPage;
+  };
+  for (const Case& c : std::vector<Case>{
+           {12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 9},
+           {18, {18}, 17},  // 17 rows taken, the 18th needs two
+           {18, {17}, 17},  // the 17th fills the page
+           {19, {1}, 17},
+       }) {
+    SCOPED_TRACE(std::to_string(c.names) + " " + std::to_string(c.withReading.front()));
+    const std::vector<Candidate> names = DistinctNames(c.names);
+    test::WriteTable(1, names);
+    std::vector<std::string> lines;
+    for (int n : c.withReading) lines.push_back("\"" + names[n - 1].Name() + "\",\"ｱ\"");
+    WriteTextFile("名読男.DAT", lines);
+    auto console = MakeConsole({"900"});
+    Settings settings = test::MakeSettings();
+    ListCandidates(*console, settings, ConditionTable());
+    ASSERT_EQ(console.script->Reads().size(), 1u);
+    const std::string page = console.script->Reads()[0];
+    EXPECT_NE(page.find("(" + Console::UsingText("###", c.lastOnFirstPage) + ")"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("(" + Console::UsingText("###", c.lastOnFirstPage + 1) + ")"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(test::Flat(page).find("次があります。"), std::string::npos);
+    // Nothing scrolled off: the heading of the group is still the first row.
+    EXPECT_EQ(Rows(page, 1, 1)[0], "第３候補群に入っている男の子の名前の候補を紹介します。");
+  }
+}
+
 TEST_F(ListingTest, AnEmptyTableReportsEveryGroupAndATotalOfNothing) {
   test::WriteTable(2, {});
   auto console = MakeConsole({"", "", "", ""});

@@ -66,28 +66,27 @@ void PrintWrapped(Console& console, std::string_view text) {
   for (const std::string& line : WrapForPrinter(text)) console.PrinterLine(line);
 }
 
-// The reading of a candidate under its given name, with the mark of a reading that the
-// kanji do not give; a reading still open says so.
-void PrintReadingLine(Console& console, const std::string& reading, bool unusual) {
+// The reading of a candidate under its given name, as the lists show it, with the mark of
+// a reading that the kanji do not give (on a line of its own where the line would be too
+// long); a reading still open says so.
+void PrintReadingLine(Console& console, const CandidateReadingMarks& marks, const Candidate& c) {
   const std::string indent(kGivenNameColumn, ' ');
+  const std::string reading = marks.Of(c);
   if (reading.empty()) {
     console.PrinterLine(indent + "（読みは未定）");
     return;
   }
-  const std::string full = ToFullWidthKatakana(reading);
-  const std::string mark = std::string("※") + kUnusualReadingMark;
-  if (!unusual) {
-    PrintWrapped(console, indent + full);
-  } else if (Width(indent + full + "　" + mark) <= kPrinterColumns) {
-    console.PrinterLine(indent + full + "　" + mark);
-  } else {
-    PrintWrapped(console, indent + full);
-    console.PrinterLine(indent + mark);
+  const std::string line = indent + ReadingLineText(reading, marks.IsGeneral(c));
+  if (Width(line) <= kPrinterColumns) {
+    console.PrinterLine(line);
+    return;
   }
+  PrintWrapped(console, indent + ReadingLineText(reading, true));
+  console.PrinterLine(indent + "（" + kUnusualReadingMark + "）");
 }
 
 void PrintGroup(Console& console, const Settings& settings, const ConditionTable& table,
-                const ReadingSource& readings, int g, int& total) {
+                const CandidateReadingMarks& marks, int g, int& total) {
   console.ClearWindow();
   console.PrintLine();
   console.PrintLine();
@@ -113,11 +112,7 @@ void PrintGroup(Console& console, const Settings& settings, const ConditionTable
     }
     console.PrinterText(NameLineText(v));
     PrintRatingLine(console, table, v.sums, Device::kPrinter);
-    const std::string writing = c.Name();
-    const std::string reading = readings.readingOf ? readings.readingOf(writing) : "";
-    PrintReadingLine(
-        console, reading,
-        !reading.empty() && readings.isGeneral && !readings.isGeneral(writing, reading));
+    PrintReadingLine(console, marks, c);
     console.PrinterLine(Repeat("‥", kPrinterColumns / 2 - 1));
   }
   if (groupCount == 0) {
@@ -129,9 +124,6 @@ void PrintGroup(Console& console, const Settings& settings, const ConditionTable
   console.PrinterLine();
   console.PrinterLine();
 }
-
-// The readings of the sex's candidates.
-ReadingSource CandidateReadingSource(int) { return {}; }
 
 }  // namespace
 
@@ -235,9 +227,9 @@ void PrintCandidateSheet(Console& console, Settings& settings, TableInUse& table
     throw PrinterError(path, "このプログラムは PDF の用紙「" + path +
                                  "」を作れません。メニュー５から印刷して下さい。");
   }
-  const SheetContent content =
-      GatherSheet(settings, table, AllCandidates(settings.sex), console.DateText(),
-                  CandidateReadingSource(settings.sex));
+  const std::vector<Candidate> candidates = AllCandidates(settings.sex);
+  const CandidateReadingMarks marks = CandidateReadingMarks::Load(settings.sex, candidates);
+  const SheetContent content = GatherSheet(settings, table, candidates, console.DateText(), &marks);
   const int pages = sheet(content, path);
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
@@ -277,8 +269,9 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
     if (explanation != Explanation::kTexts) {
       // A run started with 5 was handed over from another program's main menu, which
       // has shown the wait line already.
-      if (ReadInstruction() != 5) ShowPleaseWait(console, m);
-      HandOver(console, settings, "KM4", explanation == Explanation::kDiagram1 ? 21 : 22);
+      if (ReadInstruction() != kMenuCandidatePrinting) ShowPleaseWait(console, m);
+      HandOver(console, settings, kProgramKm4,
+               explanation == Explanation::kDiagram1 ? kPrintDiagram1 : kPrintDiagram2);
     }
     ShowMethodTexts(console, settings, TextWording::kKm3, Device::kPrinter);
   }
@@ -289,8 +282,9 @@ void PrintCandidates(Console& console, Settings& settings, TableInUse& tableInUs
                "画数種類は" + settings.conditions.strokeKindName +
                    "ですが、辞書もこの画数種類で示される画数も名前を選択された時点でのものです。");
   int total = 0;
-  const ReadingSource readings = CandidateReadingSource(settings.sex);
-  for (int g = 3; g >= 1; --g) PrintGroup(console, settings, table, readings, g, total);
+  const CandidateReadingMarks marks =
+      CandidateReadingMarks::Load(settings.sex, AllCandidates(settings.sex));
+  for (int g = 3; g >= 1; --g) PrintGroup(console, settings, table, marks, g, total);
   console.ClearWindow();
   console.PrintLine();
   console.PrintLine();

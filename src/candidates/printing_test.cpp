@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "candidates/candidate_readings.h"
 #include "candidates/menu_test_support.h"
+#include "evaluation/category_file.h"
 
 namespace km {
 namespace {
@@ -110,11 +112,15 @@ class PrintingTest : public ::testing::Test {
   void SetUp() override {
     test::WriteDictionary();
     // Table 1 holds the sum A of 山田由紀 (22) as very good.
-    std::string aa(4, '\0');
-    PutInt16(aa, 0, 22);
-    PutBytes("AA1.RND", aa);
+    SaveCategoryNumbers("AA1.RND", {22});
     test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}),
                          Name(1, {Kanji("愛", 13, 13)}), Name(3, {Kanji("光", 6, 6)})});
+    // 光 read ア, as its kanji gives it; 由紀 read ユキ, which its kanji (ア, イ, カ) do not
+    // give; 愛 open.
+    CandidateReadings readings = CandidateReadings::Load(1);
+    readings.Set("光", "ｱ");
+    readings.Set("由紀", "ﾕｷ");
+    readings.Save();
   }
   test::TempWorkDir dir_;
 };
@@ -161,10 +167,10 @@ TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) 
                 header,
                 "",
                 "(  1)  山田    由紀       5     9            22    10    12    14   (◎　　　) ",
-                open,
+                "               読み　ユキ（漢字の一般的な読みではありません）",
                 Separator(),
                 "(  2)  山田    光         6                  14    11     9     7   (　　　　) ",
-                open,
+                "               読み　ア",
                 Separator(),
                 "第３候補群の名はこれで全てです。",
                 "",

@@ -1,11 +1,16 @@
 #include "candidates/registration.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "candidates/candidate_readings.h"
 #include "candidates/candidate_table.h"
+#include "candidates/reading_question.h"
 #include "candidates/statistics.h"
 #include "console/files.h"
 #include "console/helpers.h"
+#include "console/kana.h"
+#include "readings/reading_check.h"
 
 namespace km {
 
@@ -19,10 +24,30 @@ void SayTableFull(Console& console, int colourMode, const char* firstLine) {
   WaitForKey(console, colourMode);
 }
 
+// The name is in the table with the reading stored; the registration brought another.
+// Gives the reading the name keeps.
+std::string AskWhichReading(Console& console, int colourMode, const std::string& stored,
+                            const std::string& brought) {
+  const Palette p{colourMode};
+  for (;;) {
+    console.SetColour(p.Normal());
+    console.PrintLine("この名前の今の読みは「" + ToFullWidthKatakana(stored) + "」です。");
+    console.SetColour(p.Question());
+    console.PrintLine("今の読み「" + ToFullWidthKatakana(stored) + "」のままにするならただリターン、");
+    console.PrintLine("新しい読み「" + ToFullWidthKatakana(brought) + "」にするなら2を打ってリターンして下さい。");
+    console.SetColour(p.Value());
+    const double answer = console.AskNumber("");
+    console.SetColour(p.Normal());
+    if (answer == 0 || answer == 1) return stored;
+    if (answer == 2) return brought;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& registeredNames) {
-  std::vector<std::string> files{CandidateFile(sex), StatisticsFile(sex)};
+  std::vector<std::string> files{CandidateFile(sex), CandidateReadingsFile(sex),
+                                 StatisticsFile(sex)};
   // LA.DAT is written only while one of its two places is free.
   if (registeredNames.first.empty() || registeredNames.second.empty()) {
     files.push_back(kRegisteredNamesFile);
@@ -32,7 +57,7 @@ std::vector<std::string> RegistrationFiles(int sex, const RegisteredNames& regis
 
 bool RegisterCandidate(Console& console, const Settings& s, int& registrationCount,
                        std::vector<KnownCandidate>& known, RegisteredNames& registeredNames,
-                       const std::array<KanjiEntry, 3>& kanji) {
+                       const std::array<KanjiEntry, 3>& kanji, const RegistrationReading& given) {
   const Palette p{s.display.colourMode};
 
   ++registrationCount;
@@ -59,6 +84,27 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
   const std::array<std::string, 3> name{candidate.kanji[0].kanji, candidate.kanji[1].kanji,
                                         candidate.kanji[2].kanji};
 
+  const std::string writing = name[0] + name[1] + name[2];
+  CandidateReadings readings = CandidateReadings::Load(s.sex);
+  std::string reading = given.reading;
+  bool inputEnded = false;
+  if (reading.empty()) {
+    ReadingSources sources(given.names);
+    for (const KanjiEntry& e : candidate.kanji) sources.Add(e);
+    const bool known_name =
+        std::any_of(known.begin(), known.end(), [&](const KnownCandidate& k) { return k.kanji == name; });
+    try {
+      reading = AskCandidateReading(console, p.m, s.display.displaySpeed, writing, sources,
+                                    known_name ? readings.Of(writing) : "");
+    } catch (const EndOfInput&) {
+      // The name was confirmed before the input ended: it goes in with its reading open,
+      // and the end goes on after it.
+      inputEnded = true;
+      reading.clear();
+    }
+    console.ClearWindow();
+  }
+
   console.SetColour(p.Request());
   bool found = false;
   for (const KnownCandidate& entry : known) {
@@ -70,6 +116,20 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
     found = true;
   }
   if (found) {
+    const std::string stored = readings.Of(writing);
+    if (!reading.empty() && reading != stored) {
+      const std::string kept =
+          stored.empty() ? reading : AskWhichReading(console, p.m, stored, reading);
+      if (kept != stored) {
+        CheckWritable({CandidateReadingsFile(s.sex)});
+        readings.Set(writing, kept);
+        readings.Save();
+        console.SetColour(p.Request());
+        console.PrintLine("読みを「" + ToFullWidthKatakana(kept) + "」にしました。");
+        ShortPause(console, s.display.displaySpeed);
+      }
+    }
+    if (inputEnded) throw EndOfInput();
     console.ClearWindow();
     return false;
   }
@@ -78,6 +138,16 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
   // ends the work before any is changed, never after the name was saved.
   CheckWritable(RegistrationFiles(s.sex, registeredNames));
   AppendCandidate(s.sex, candidate);
+  // A reading left by a name that left the table is not this name's.
+  if (readings.Of(writing) != reading) {
+    readings.Set(writing, reading);
+    readings.Save();
+  }
+  if (inputEnded) {
+    known.push_back({name, 3});
+    NoteRegisteredName(registeredNames, writing);
+    throw EndOfInput();
+  }
   const int count = static_cast<int>(known.size());
   console.SetColour(p.ItemNumber());
   console.PrintText("現時点で");

@@ -1,10 +1,14 @@
 #include "candidates/review.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "console/codec.h"
+#include "candidates/reading_question.h"
+#include "console/files.h"
+#include "console/kana.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/note_field.h"
 #include "evaluation/methods.h"
@@ -14,6 +18,8 @@ namespace km {
 namespace {
 
 constexpr std::string_view kFullWidthDigits[] = {"０", "１", "２", "３"};
+// The answer at a name's question that asks for its reading.
+constexpr double kReadingAnswer = 6;
 
 // The question of the decision, by group: the two texts of its first line, and the keep
 // line with and without the offer to take the decision before back.
@@ -86,6 +92,7 @@ class Review {
 
   void Run() {
     candidates_ = AllCandidates(s_.sex);
+    marks_.emplace(CandidateReadingMarks::Load(s_.sex, candidates_));
     if (!ListPass()) return;
     try {
       DecisionPass();
@@ -94,7 +101,7 @@ class Review {
       // The input ended (or the program was told to end): the names decided so far keep
       // their decisions, as after 900; the name being decided and those after it keep
       // their groups.
-      if (previous_) RewriteCandidates(s_.sex, newGroups_);
+      if (previous_ || !newReadings_.empty()) Write();
       throw;
     }
   }
@@ -120,6 +127,7 @@ class Review {
       ++count;
       if (cut) continue;
       ++number;
+      MakeRoomOnPage(lineCounter, CandidateRows(*marks_, c));
       const std::optional<double> answer =
           PageBreak(console_, lineCounter, p_.m, PageBreakKind::kEndListing);
       if (answer && *answer == 700) {
@@ -130,10 +138,7 @@ class Review {
         cut = true;
         continue;
       }
-      ++lineCounter;
-      const NameLineValues v = CandidateLineValues(s_, c, number);
-      PrintNameLine(console_, p_.m, lineCounter, v, NameLineStyle::kKm3);
-      PrintRatingLine(console_, table_, v.sums);
+      ShowCandidateInList(console_, s_, table_, *marks_, c, number, lineCounter);
     }
     if (!cut) {
       if (count == 0) {
@@ -162,6 +167,7 @@ class Review {
     running_ = 0;
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
       newGroups_.push_back(candidates_[i].group);
+      decided_.push_back(false);
       if (stopped_ || candidates_[i].group != g_) continue;
       Decide(i);
     }
@@ -178,11 +184,18 @@ class Review {
       const double group = answer == 0 ? g_ : answer;
       if (group == 1 || group == 2 || group == 3) {
         newGroups_[i] = static_cast<int>(group);
+        decided_[i] = true;
         break;
       }
       if (group == 4) {
         newGroups_[i] = 0;
+        decided_[i] = true;
         break;
+      }
+      if (group == kReadingAnswer) {
+        AskReading(candidates_[i]);
+        console_.ClearWindow();
+        continue;
       }
       if (group == 900) {
         stopped_ = true;  // this name and the later ones keep their stored groups
@@ -201,6 +214,15 @@ class Review {
     }
     previous_ = Previous{i, number};
     console_.ClearWindow();
+  }
+
+  // The question for the candidate's reading; the answer counts when the table is written.
+  void AskReading(const Candidate& c) {
+    const std::string reading = AskCandidateReading(console_, p_.m, s_.display.displaySpeed,
+                                                    c.Name(), marks_->sources(), marks_->Of(c));
+    if (reading.empty() || reading == marks_->Of(c)) return;
+    marks_->Set(c.Name(), reading);
+    newReadings_.emplace_back(c.Name(), reading);
   }
 
   // The decision before is taken again; the candidate being decided waits meanwhile.
@@ -263,7 +285,12 @@ class Review {
       const NameLineValues v = CandidateLineValues(s_, c, number);
       PrintNameLine(console_, p_.m, 1, v, NameLineStyle::kKm3);
       PrintRatingLine(console_, table_, v.sums);
-      console_.PrintLine();
+      // The reading stands in the empty line under the name: the screen keeps its rows.
+      if (const std::string reading = marks_->Line(c); !reading.empty()) {
+        PrintReadingLine(console_, p_.m, reading, marks_->IsGeneral(c));
+      } else {
+        console_.PrintLine();
+      }
       bool redraw = false;
       for (int k = 0; k < n && !redraw; ++k) {
         const KanjiEntry& e = c.kanji[k];
@@ -331,7 +358,10 @@ class Review {
     }
     const bool offerRedo = !redo && running_ > 1 && lastAnswer_ != 5;
     console_.PrintLine(offerRedo ? q.keepWithRedo : q.keep);
-    if (!redo) console_.PrintLine("作業をお開きにするなら900を打ってリターンしてください。");
+    if (!redo) {
+      console_.PrintLine("読みを決めるなら6を、作業をお開きにするなら900を打ってリターンしてくださ"
+                         "い。");
+    }
     return console_.AskNumber("");
   }
 
@@ -361,11 +391,57 @@ class Review {
     if (stopped_) {
       console_.PrintLine("作業の途中で終わりましたが、今までの候補名の入れ替えは有効です。");
     }
+    const std::vector<std::string> gone = Write();
+    if (!gone.empty()) {
+      console_.SetColour(p_.Notice());
+      for (const std::string& name : gone) {
+        console_.PrintLine("「" + name +
+                           "」は、検討の間に候補表からなくなっていました（別の画面で外されたよう"
+                           "です）。この名前への選択は使われません。");
+      }
+      WaitForKey(console_, p_.m);
+    }
+    console_.SetColour(p_.Normal());
+    console_.PrintLine("検討の結果を、候補表 " + CandidateFile(s_.sex) + " に書き込みました。");
     console_.SetColour(p_.Wait());
     console_.PrintLine("最初のメニューにもどりますので、しばらくお待ち下さい。");
     ShortPause(console_, s_.display.displaySpeed);
     console_.SetColour(p_.Normal());
-    RewriteCandidates(s_.sex, newGroups_);
+  }
+
+  // Writes the decisions and the new readings to the table as it stands now, by name (the
+  // table may have changed in another window meanwhile).  Gives the names decided on that
+  // are no longer in the table.
+  std::vector<std::string> Write() {
+    // The table and its readings change together or not at all.
+    CheckWritable({CandidateFile(s_.sex), CandidateReadingsFile(s_.sex)});
+    std::vector<GroupChange> changes;
+    for (std::size_t i = 0; i < decided_.size(); ++i) {
+      if (!decided_[i]) continue;
+      // A table written outside the suite may hold a name twice: the change goes to the
+      // same one of them.
+      const std::string name = candidates_[i].Name();
+      int occurrence = 0;
+      for (std::size_t j = 0; j < i; ++j) occurrence += candidates_[j].Name() == name ? 1 : 0;
+      changes.push_back({name, occurrence, candidates_[i].group, newGroups_[i]});
+    }
+    std::vector<std::string> gone = ApplyGroupChanges(s_.sex, changes);
+    std::vector<std::string> names;
+    for (const Candidate& c : AllCandidates(s_.sex)) names.push_back(c.Name());
+    // The readings file is read again too: only the readings given here change in it, and
+    // those of names that left the table go.
+    const CandidateReadings before = CandidateReadings::Load(s_.sex);
+    CandidateReadings readings = before;
+    for (const auto& [name, reading] : newReadings_) {
+      if (std::find(names.begin(), names.end(), name) == names.end()) {
+        if (std::find(gone.begin(), gone.end(), name) == gone.end()) gone.push_back(name);
+      } else {
+        readings.Set(name, reading);
+      }
+    }
+    readings.KeepOnly(names);
+    if (!(readings == before)) readings.Save();
+    return gone;
   }
 
   Console& console_;
@@ -375,7 +451,10 @@ class Review {
   const int g_;
   const std::string label_;
   std::vector<Candidate> candidates_;
+  std::optional<CandidateReadingMarks> marks_;
   std::vector<int> newGroups_;  // by position; every candidate's stored group until decided
+  std::vector<bool> decided_;   // by position: a decision was taken on the name
+  std::vector<std::pair<std::string, std::string>> newReadings_;  // name, reading, in order
   long long running_ = 0;
   double lastAnswer_ = 0;
   bool stopped_ = false;  // 900 was answered
@@ -430,6 +509,36 @@ int NoteLineCount(std::string_view noteField) {
   const std::size_t bytes = SjisLength(OldFormText(parts.status, parts.oldForm)) +
                             SjisLength(StatusText(parts.status)) + SjisLength(parts.note);
   return 1 + static_cast<int>((bytes + 10) / 80);
+}
+
+int CandidateRows(const CandidateReadingMarks& marks, const Candidate& candidate) {
+  return marks.Of(candidate).empty() ? 1 : 2;
+}
+
+void MakeRoomOnPage(int& lineCounter, int rows) {
+  if (lineCounter > 0 && lineCounter < kListPageRows && lineCounter + rows > kListPageRows) {
+    lineCounter = kListPageRows;
+  }
+}
+
+void ShowCandidateInList(Console& console, const Settings& settings, const ConditionTable& table,
+                         const CandidateReadingMarks& marks, const Candidate& candidate,
+                         long long number, int& lineCounter) {
+  ++lineCounter;
+  const NameLineValues v = CandidateLineValues(settings, candidate, number);
+  PrintNameLine(console, settings.display.colourMode, lineCounter, v, NameLineStyle::kKm3);
+  PrintRatingLine(console, table, v.sums);
+  const std::string reading = marks.Line(candidate);
+  if (reading.empty()) return;
+  ++lineCounter;
+  PrintReadingLine(console, settings.display.colourMode, reading, marks.IsGeneral(candidate));
+}
+
+void PrintReadingLine(Console& console, int colourMode, const std::string& line, bool general) {
+  const Palette p{colourMode};
+  console.SetColour(general ? p.Value() : p.Notice());
+  console.PrintLine(std::string(kReadingIndent, ' ') + line);
+  console.SetColour(p.Normal());
 }
 
 void ReviewCandidates(Console& console, Settings& settings, const ConditionTable& table) {

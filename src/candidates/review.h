@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "candidates/reading_marks.h"
 #include "candidates/candidate_table.h"
 #include "console/console.h"
 #include "console/helpers.h"
@@ -31,6 +32,30 @@ std::string GroupLabel(int group);
 // counts, its four sums and the family name of the settings.
 NameLineValues CandidateLineValues(const Settings& settings, const Candidate& candidate,
                                    long long number);
+
+// The rows of a list page, as PageBreak counts them.
+inline constexpr int kListPageRows = 18;
+
+// The rows the candidate takes in a list: its name line, and a line of its own for its
+// reading (the name line is full).
+int CandidateRows(const CandidateReadingMarks& marks, const Candidate& candidate);
+
+// Shows the candidate in a list: the name line with its ratings (the column header with the
+// first of a page) and its reading under it; lineCounter counts the page's rows.  Before it
+// the caller has called PageBreak after MakeRoomOnPage.
+void ShowCandidateInList(Console& console, const Settings& settings, const ConditionTable& table,
+                         const CandidateReadingMarks& marks, const Candidate& candidate,
+                         long long number, int& lineCounter);
+
+// The columns before a reading line under a name.
+inline constexpr int kReadingIndent = 8;
+// Prints a reading line (ReadingLineText) under the name; a reading that its kanji do not
+// give in the notice colour.
+void PrintReadingLine(Console& console, int colourMode, const std::string& line, bool general);
+
+// A page that cannot take the candidate's rows is counted full, so that PageBreak breaks it
+// before the candidate: every page stays within the screen.
+void MakeRoomOnPage(int& lineCounter, int rows);
 
 // The calculation methods, the condition table and the stroke kind under which the lists
 // rate the names; ends with a key pause and a cleared window.

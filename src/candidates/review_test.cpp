@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "candidates/candidate_readings.h"
 #include "candidates/menu_test_support.h"
 
 namespace km {
@@ -91,6 +96,8 @@ TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlo
   // The first name has no name before it.
   EXPECT_EQ(test::Flat(s.Reads()[2]).find("5を打って"), std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("候補表の名前の検討を終わります。"));
+  // Once the table is written the screen says so, before the main menu comes back.
+  EXPECT_TRUE(s.ShownAtPause("検討の結果を、候補表 名候補男.DAT に書き込みました。"));
 }
 
 TEST_F(ReviewTest, TheDecisionBeforeIsTakenBackAndTheLastOneAtTheEnd) {
@@ -154,6 +161,7 @@ TEST_F(ReviewTest, NoGroupOrAnEmptyGroupWritesNothing) {
     const test::Script s = Review({answer});
     EXPECT_EQ(s.ShownAtPause("失礼いたしました。第１候補群に入っている名前はありませんでした。"),
               answer == "1");
+    EXPECT_FALSE(s.ShownAtPause("に書き込みました。"));
   }
   EXPECT_EQ(ReadFileBytes("名候補男.DAT"), before);
   EXPECT_FALSE(FileExists("NAKOUHO2.DAT"));
@@ -225,6 +233,121 @@ TEST_F(ReviewTest, ALongNoteIsShownOnceThenLeftOutAndTheRedoShowsItAgain) {
             std::string::npos);
   EXPECT_NE(test::Flat(s.Reads()[6]).find("＜この字には備考がありますが、既に表示しました。＞"),
             std::string::npos);
+}
+
+// A console whose answers come from a script, and which does something to the work folder
+// before one of its reads (from 0): another window at work meanwhile.
+class MeanwhileIo : public ConsoleIo {
+ public:
+  MeanwhileIo(std::shared_ptr<test::Script> script, std::size_t beforeRead,
+              std::function<void()> meanwhile)
+      : inner_(script), beforeRead_(beforeRead), meanwhile_(std::move(meanwhile)) {}
+  std::optional<std::string> ReadLine(Screen& screen) override {
+    Meanwhile();
+    return inner_.ReadLine(screen);
+  }
+  std::optional<std::string> ReadKey(Screen& screen) override {
+    Meanwhile();
+    return inner_.ReadKey(screen);
+  }
+  std::string PollKey(Screen& screen) override { return inner_.PollKey(screen); }
+  void Show(Screen& screen) override { inner_.Show(screen); }
+  void Sleep(long long us) override { inner_.Sleep(us); }
+  void Restore() override {}
+
+ private:
+  void Meanwhile() {
+    if (reads_++ == beforeRead_) meanwhile_();
+  }
+  test::RecordingIo inner_;
+  std::size_t reads_ = 0;
+  std::size_t beforeRead_;
+  std::function<void()> meanwhile_;
+};
+
+// Decisions go to names: a name removed in another window while the review waited is said
+// to be gone, and no decision lands on the name that took its place.
+TEST_F(ReviewTest, AReviewWhoseTableLostANameMeanwhileAppliesItsDecisionsByName) {
+  test::WriteTable(1, {Name(3, {Kanji("真", 10, 10), Kanji("紀", 9, 9)}),
+                       Name(3, {Kanji("江", 6, 6), Kanji("利", 7, 7), Kanji("那", 7, 7)}),
+                       Name(2, {Kanji("利", 7, 7)}), Name(3, {Kanji("真", 10, 10)})});
+  WriteTextFile("名読男.DAT", {"\"真紀\",\"ﾏｷ\"", "\"真\",\"ﾏｺﾄ\""});
+  auto script = std::make_shared<test::Script>();
+  // 真紀 → 1, 江利那 kept, 真 removed; the end screen goes on; the notice of the name gone.
+  script->answers = {"3", "", "1", "", "4", "2", ""};
+  // While 真紀 waits for its decision (the third read), another window removes it.
+  Console console(std::make_unique<MeanwhileIo>(script, 2, [] { RewriteCandidates(1, {0, 3, 2, 3}); }),
+                  test::RecordingOptions());
+  Settings settings = test::MakeSettings();
+  ReviewCandidates(console, settings, table_);
+  EXPECT_TRUE(script->AllAnswersUsed());
+
+  EXPECT_EQ(TableNames(1), (std::vector<std::string>{"3江利那", "2利"}));
+  EXPECT_TRUE(test::Has(script->All(), "「真紀」は、検討の間に候補表からなくなっていました"));
+  EXPECT_FALSE(test::Has(script->All(), "「真」は、検討の間に"));
+  // The readings of the names gone went with them.
+  EXPECT_TRUE(CandidateReadings::Load(1).entries().empty());
+}
+
+// A reading follows its name to another group, goes when the name is removed, and is set
+// with 6 at the name's question.
+TEST_F(ReviewTest, ReadingsFollowTheirNamesAndSixSetsOne) {
+  test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
+                       Name(3, {Kanji("光", 6, 6)}), Name(3, {Kanji("真", 10, 10), Kanji("一", 1, 1)})});
+  WriteTextFile("名読男.DAT", {"\"光\",\"ﾋｶﾙ\"", "\"由紀\",\"ｱｲ\"", "\"愛\",\"ﾏﾅ\""});
+  const test::Script s = Review({"3", "",
+                                 "1",                   // 由紀 to group 1
+                                 "4",                   // 光 removed
+                                 "6", "しんいち", "",   // 真一: its reading, not one its kanji give
+                                 "6", "2",              // again: the second reading offered
+                                 "",                    // kept in group 3
+                                 "2"});
+  EXPECT_EQ(TableNames(1), (std::vector<std::string>{"1由紀", "1愛", "3真一"}));
+  const CandidateReadings readings = CandidateReadings::Load(1);
+  EXPECT_EQ(readings.entries(), (std::vector<std::pair<std::string, std::string>>{
+                                    {"由紀", "ｱｲ"}, {"愛", "ﾏﾅ"}, {"真一", "ｱｲ"}}));
+  // The list and the name's screen show the reading under the name.
+  EXPECT_TRUE(test::Has(s.Reads()[1], "        読み　アイ"));
+  EXPECT_TRUE(test::Has(s.Reads()[1], "        読み　ヒカル（漢字の一般的な読みではありません）"));
+  EXPECT_TRUE(test::Has(s.Reads()[2], "読みを決めるなら6を、作業をお開きにするなら900を"));
+  const std::string asked = s.Reads()[5];
+  EXPECT_TRUE(test::Has(asked, "名前「真一」の読みを決めて下さい。"));
+  EXPECT_TRUE(test::Has(asked, "( 1) アア"));
+  EXPECT_TRUE(test::Has(asked, "( 2) アイ"));
+  EXPECT_TRUE(test::Has(s.Reads()[6], "「シンイチ」は漢字の一般的な読みではありません。"));
+  EXPECT_TRUE(test::Has(s.Reads()[7], "        読み　シンイチ（漢字の一般的な読みではありません）"));
+  EXPECT_TRUE(test::Has(s.Reads()[8], "今の読みは「シンイチ」です。"));
+  EXPECT_TRUE(test::Has(s.Reads()[9], "        読み　アイ"));
+}
+
+// The review writes the table and the readings of its names together: a readings file
+// that cannot be written leaves the table as it was.
+TEST_F(ReviewTest, AReadingsFileThatCannotBeWrittenLeavesTheTableAsItWas) {
+  test::WriteTable(1, {Name(3, {Kanji("一", 1, 1)}), Name(3, {Kanji("二", 2, 2)})});
+  WriteTextFile("名読男.DAT", {"\"一\",\"ｲﾁ\""});
+  const auto anyone = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                      std::filesystem::perms::others_read | std::filesystem::perms::others_write;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::filesystem::permissions(entry.path(), anyone);
+  }
+  std::filesystem::permissions("名読男.DAT", std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+  const std::string table = ReadFileBytes("名候補男.DAT");
+  const std::string problem = test::AsOrdinaryUser(dir_.path(), [&] {
+    auto console = MakeConsole({"3", "", "4", "", "2"});  // 一 removed
+    Settings settings = test::MakeSettings();
+    try {
+      ReviewCandidates(*console, settings, table_);
+    } catch (const FileError& e) {
+      return e.file() == "名読男.DAT" ? std::string() : std::string("refused as: ") + e.what();
+    }
+    return std::string("the review wrote beside a read-only readings file");
+  });
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(ReadFileBytes("名候補男.DAT"), table);
+  EXPECT_EQ(CandidateReadings::Load(1).Of("一"), "ｲﾁ");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ int SheetContent::NameCount() const {
 
 SheetContent GatherSheet(const Settings& settings, const ConditionTable& table,
                          const std::vector<Candidate>& candidates, const std::string& date,
-                         const ReadingSource& readings) {
+                         const CandidateReadingMarks* marks) {
   SheetContent sheet;
   const int L = std::clamp(settings.familyLength, 1, 3);
   sheet.family = settings.FamilyText();
@@ -52,11 +52,10 @@ SheetContent GatherSheet(const Settings& settings, const ConditionTable& table,
     for (int s = 0; s < 4; ++s) name.ratings[s] = RateSum(table, s, name.sums[s]);
     name.formation =
         FormSums(settings.familyLength, settings.familyStrokes, n, strokes, SumRules::From(c));
-    const std::string writing = candidate.Name();
-    const std::string stored = readings.readingOf ? readings.readingOf(writing) : "";
+    const std::string stored = marks ? marks->Of(candidate) : "";
     if (!stored.empty()) {
       name.reading = ToFullWidthKatakana(stored);
-      name.unusualReading = readings.isGeneral && !readings.isGeneral(writing, stored);
+      name.unusualReading = !marks->IsGeneral(candidate);
     }
     sheet.groups[candidate.group - 1].push_back(std::move(name));
   }

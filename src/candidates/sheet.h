@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "candidates/candidate_table.h"
+#include "candidates/reading_marks.h"
 #include "evaluation/condition_table.h"
 #include "evaluation/sums.h"
 #include "settings/settings.h"
@@ -42,21 +42,11 @@ struct SheetContent {
   int NameCount() const;
 };
 
-// Where a candidate's reading comes from: the reading of a writing (the name's kanji
-// joined; "" when open), and whether its kanji can give it.
-struct ReadingSource {
-  std::function<std::string(const std::string& writing)> readingOf;
-  std::function<bool(const std::string& writing, const std::string& reading)> isGeneral;
-};
-
 // The sheet of the candidates (in file order within each group) under the settings;
-// date is the clock's "YYYY/MM/DD".  Readings stored in half-width katakana are shown in
-// full-width katakana.
+// date is the clock's "YYYY/MM/DD".  The readings and their marks come from marks (none
+// given: every reading open); they are shown in full-width katakana.
 SheetContent GatherSheet(const Settings& settings, const ConditionTable& table,
                          const std::vector<Candidate>& candidates, const std::string& date,
-                         const ReadingSource& readings = {});
-
-// The mark of a reading that the kanji do not generally give.
-inline constexpr char kUnusualReadingMark[] = "漢字の一般的な読みではありません";
+                         const CandidateReadingMarks* marks = nullptr);
 
 }  // namespace km

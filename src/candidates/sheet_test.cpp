@@ -10,6 +10,11 @@ namespace {
 using test::Kanji;
 using test::Name;
 
+// A kanji with its readings in the dictionary (half-width katakana).
+KanjiEntry Read(const std::string& kanji, int strokes, std::array<std::string, 6> readings) {
+  return KanjiEntry{kanji, {strokes, strokes, strokes, strokes}, readings, ">"};
+}
+
 ConditionTable Table() {
   ConditionTable table;
   table.SetNumbers(CategoryIndex(0, RatingClass::kA), {21});  // 山田真紀 3+5+4+9
@@ -26,22 +31,17 @@ TEST(GatherSheet, GroupsBestFirstWithRatingsAndReadings) {
   Settings s = test::MakeSettings();
   s.sumNames = {"総格", "人格", "外格", "地格"};
   const std::vector<Candidate> candidates = {
-      Name(3, {Kanji("真", 4, 4), Kanji("紀", 9, 9)}),
-      Name(1, {Kanji("心", 4, 4), Kanji("愛", 13, 13)}),
+      Name(3, {Read("真", 4, {"ﾏ", "ｼﾝ"}), Read("紀", 9, {"ｷ", "ﾉﾘ"})}),
+      Name(1, {Read("心", 4, {"ｺｺﾛ", "ｼﾝ"}), Read("愛", 13, {"ｱｲ", "ﾏﾅ"})}),
       Name(2, {Kanji("恵", 10, 10)}),
-      Name(1, {Kanji("大", 3, 3), Kanji("翔", 12, 12)}),
+      Name(1, {Read("大", 3, {"ﾀﾞｲ", "ｵｵ", "ﾋﾛ", "ﾊﾙ"}), Read("翔", 12, {"ｼｮｳ", "ｶｹﾙ", "ﾄ"})}),
   };
-  ReadingSource readings;
-  readings.readingOf = [](const std::string& writing) -> std::string {
-    if (writing == "心愛") return "ｺｺｱ";
-    if (writing == "大翔") return "ﾊﾙﾄ";
-    if (writing == "真紀") return "ﾏｷ";
-    return "";
-  };
-  readings.isGeneral = [](const std::string& writing, const std::string&) {
-    return writing != "心愛";
-  };
-  const SheetContent sheet = GatherSheet(s, Table(), candidates, "2026/03/04", readings);
+  // 心愛 read ココア: no reading of 心 gives ココ.
+  const CandidateReadingMarks marks(
+      CandidateReadings::FromBytes(
+          "名読男.DAT", EncodeLines({"\"心愛\",\"ｺｺｱ\"", "\"大翔\",\"ﾊﾙﾄ\"", "\"真紀\",\"ﾏｷ\""})),
+      nullptr, candidates);
+  const SheetContent sheet = GatherSheet(s, Table(), candidates, "2026/03/04", &marks);
   EXPECT_EQ(sheet.family, "山田");
   EXPECT_EQ(sheet.familyKanji, (std::vector<std::string>{"山", "田"}));
   EXPECT_EQ(sheet.familyStrokes, (std::vector<int>{3, 5}));
@@ -72,7 +72,7 @@ TEST(GatherSheet, GroupsBestFirstWithRatingsAndReadings) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(maki.formation[i].value, maki.sums[i]);
 }
 
-// Without a source of readings every reading is open and none is marked.
+// Without the readings every reading is open and none is marked.
 TEST(GatherSheet, WithoutReadingsEveryReadingIsOpen) {
   Settings s = test::MakeSettings();
   s.sex = 2;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "console/files.h"
+#include "settings/settings.h"
 
 namespace km {
 
-inline constexpr int kStrokeKinds = 4;
 inline constexpr int kMaxStrokeCount = 26;
 inline constexpr int kHeaderRecordCount = 8;
 // Eight header records and 1993 kanji.
@@ -116,7 +116,7 @@ using HeaderRecords = std::array<KanjiEntry, kHeaderRecordCount>;
 struct DictionaryHeader {
   std::array<std::string, 4> sumNames;         // item 1 of records 1..4
   std::array<std::string, 3> diagramTexts;     // items 6..8 of record 1
-  std::array<std::string, 4> strokeKindNames;  // item 1 of records 5..8
+  std::array<std::string, kStrokeKinds> strokeKindNames;  // item 1 of records 5..8
 };
 
 // Records 1 to 8.  Throws FileError when the file has fewer than eight records.

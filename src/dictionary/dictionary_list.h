@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/settings.h"
+
 namespace km {
 
-inline constexpr char kDictionaryListFile[] = "辞書.DAT";
+// kDictionaryListFile: see settings.h, which reads the list for every program.
 inline constexpr char kScratchListFile[] = "JSUB.DAT";
 
 // Why the name cannot name a dictionary file, or nullopt when it can.  Refused: an empty

@@ -12,7 +12,7 @@ void RunDictionaryMenu(Console& console, Settings& settings) {
   const Palette p{settings.display.colourMode};
   for (;;) {
     // The stroke-kind names of every maintenance screen are those of the own dictionary.
-    const std::array<std::string, 4> kindNames =
+    const std::array<std::string, kStrokeKinds> kindNames =
         ReadDictionaryHeader(kOwnDictionaryFile).strokeKindNames;
     console.SetTextWindow();
     console.ClearWindow();

@@ -236,7 +236,7 @@ NoteParts AskNameStatus(Console& console, int colourMode, StatusVariant variant)
 }
 
 void PrintStrokeKindNames(Console& console, int colourMode,
-                          const std::array<std::string, 4>& kindNames) {
+                          const std::array<std::string, kStrokeKinds>& kindNames) {
   const Palette p{colourMode};
   console.SetColour(p.Normal());
   console.PrintText("  画数は左から順に、");
@@ -255,7 +255,8 @@ void PrintStrokeKindNames(Console& console, int colourMode,
 }
 
 EntryEditor::EntryEditor(Console& console, const Settings& settings,
-                         const std::array<std::string, 4>& kindNames, StrokeCountTable& counts)
+                         const std::array<std::string, kStrokeKinds>& kindNames,
+                         StrokeCountTable& counts)
     : console_(console),
       colourMode_(settings.display.colourMode),
       speed_(settings.display.displaySpeed),
@@ -488,8 +489,8 @@ void EntryEditor::CorrectNote(int noteLines) {
 bool EntryEditor::AskStrokeCounts(bool allKinds, StrokeEntryMode mode) {
   // A refusal leaves everything as it was before the question.
   const StrokeCountTable savedCounts = counts_;
-  const std::array<int, 4> savedStrokes = entry_.strokes;
-  const std::array<int, 4> savedLast = lastCounted_;
+  const std::array<int, kStrokeKinds> savedStrokes = entry_.strokes;
+  const std::array<int, kStrokeKinds> savedLast = lastCounted_;
   bool accepted = true;
   if (allKinds) {
     console_.PrintLine("ご面倒ですが、この字の画数を「" + kindNames_[0] + "」、「" + kindNames_[1] +

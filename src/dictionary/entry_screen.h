@@ -54,7 +54,7 @@ NoteParts AskNameStatus(Console& console, int colourMode, StatusVariant variant)
 
 // The stroke-kind names "「a」、「b」、「c」、" and " 「d」です。" on two lines.
 void PrintStrokeKindNames(Console& console, int colourMode,
-                          const std::array<std::string, 4>& kindNames);
+                          const std::array<std::string, kStrokeKinds>& kindNames);
 
 enum class StrokeEntryMode { kAddition, kCorrection };
 
@@ -82,7 +82,7 @@ class EntryEditor {
   // counts is the stroke-count table the limit of 135 is checked against; the editor
   // raises it for every stroke count it accepts.
   EntryEditor(Console& console, const Settings& settings,
-              const std::array<std::string, 4>& kindNames, StrokeCountTable& counts);
+              const std::array<std::string, kStrokeKinds>& kindNames, StrokeCountTable& counts);
 
   KanjiEntry& entry() { return entry_; }
   EntryFlags& flags() { return flags_; }
@@ -124,13 +124,13 @@ class EntryEditor {
   int colourMode_;
   int speed_;
   int strokeKind_;
-  std::array<std::string, 4> kindNames_;
+  std::array<std::string, kStrokeKinds> kindNames_;
   StrokeCountTable& counts_;
   KanjiEntry entry_;
   EntryFlags flags_;
-  std::array<int, 4> before_{};       // stroke counts when the current correction began
+  std::array<int, kStrokeKinds> before_{};       // stroke counts when the current correction began
   std::string beforeReading1_;        // reading 1 then
-  std::array<int, 4> lastCounted_{};  // per kind, the value last counted for this entry
+  std::array<int, kStrokeKinds> lastCounted_{};  // per kind, the value last counted for this entry
   bool correctionOfInput_ = false;    // afterInput was on when the correction began
   // Rows of the entry on screen: the first row below its line of stroke counts and
   // readings, and below its note (wrapped rows counted as they stand).

@@ -22,7 +22,7 @@ void PrintDictionaryName(Console& console, const Settings& settings, const std::
 }
 
 int ChooseStrokeKind(Console& console, const Settings& settings,
-                     const std::array<std::string, 4>& kindNames) {
+                     const std::array<std::string, kStrokeKinds>& kindNames) {
   const Palette p{settings.display.colourMode};
   console.ClearWindow();
   console.SetColour(p.Normal());
@@ -34,10 +34,9 @@ int ChooseStrokeKind(Console& console, const Settings& settings,
     console.PrintLine();
     console.PrintLine();
     console.PrintLine();
-    const char* const labels[] = {"(1)　", "(2)　", "(3)　", "(4)　"};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kStrokeKinds; ++k) {
       console.SetColour(p.Intro());
-      console.PrintText(labels[k]);
+      console.PrintText("(" + std::to_string(k + 1) + ")　");
       console.SetColour(p.Value());
       console.PrintLine(kindNames[k]);
     }
@@ -79,7 +78,7 @@ int AskStrokeToList(Console& console, const Palette& p, int speed) {
 }  // namespace
 
 void RunKanjiListing(Console& console, const Settings& settings,
-                     const std::array<std::string, 4>& kindNames) {
+                     const std::array<std::string, kStrokeKinds>& kindNames) {
   const Palette p{settings.display.colourMode};
   const int speed = settings.display.displaySpeed;
   const int kind = ChooseStrokeKind(console, settings, kindNames);
@@ -197,7 +196,7 @@ void WriteSortedToScratch(const std::string& file, int kind,
 }
 
 void RunDictionarySort(Console& console, const Settings& settings,
-                       const std::array<std::string, 4>& kindNames) {
+                       const std::array<std::string, kStrokeKinds>& kindNames) {
   const Palette p{settings.display.colourMode};
   const int kind = ChooseStrokeKind(console, settings, kindNames);
   console.SetColour(7);

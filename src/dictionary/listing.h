@@ -18,11 +18,11 @@ void PrintDictionaryName(Console& console, const Settings& settings, const std::
 // The question of the stroke kind a listing or a sort is based on; an empty answer takes
 // the kind in use.
 int ChooseStrokeKind(Console& console, const Settings& settings,
-                     const std::array<std::string, 4>& kindNames);
+                     const std::array<std::string, kStrokeKinds>& kindNames);
 
 // Item 2.  Returns to the dictionary maintenance menu.
 void RunKanjiListing(Console& console, const Settings& settings,
-                     const std::array<std::string, 4>& kindNames);
+                     const std::array<std::string, kStrokeKinds>& kindNames);
 
 // Writes SUB.DAT anew with the records of the dictionary file ordered by their stroke
 // count under kind 1..4, in 26 passes over the file: kanji of one stroke count keep their
@@ -34,6 +34,6 @@ void WriteSortedToScratch(const std::string& file, int kind,
 
 // Item 3.  Returns to the dictionary maintenance menu.
 void RunDictionarySort(Console& console, const Settings& settings,
-                       const std::array<std::string, 4>& kindNames);
+                       const std::array<std::string, kStrokeKinds>& kindNames);
 
 }  // namespace km

@@ -89,7 +89,7 @@ bool HasReading(const KanjiEntry& entry, const std::string& reading) {
 class KanjiEditing {
  public:
   KanjiEditing(Console& console, const Settings& settings,
-               const std::array<std::string, 4>& kindNames)
+               const std::array<std::string, kStrokeKinds>& kindNames)
       : console_(console),
         settings_(settings),
         p_{settings.display.colourMode},
@@ -571,7 +571,7 @@ class KanjiEditing {
 }  // namespace
 
 void RunKanjiEditing(Console& console, const Settings& settings,
-                     const std::array<std::string, 4>& kindNames) {
+                     const std::array<std::string, kStrokeKinds>& kindNames) {
   auto editing = std::make_unique<KanjiEditing>(console, settings, kindNames);
   editing->Run();
 }

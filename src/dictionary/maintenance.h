@@ -61,6 +61,6 @@ class EditBuffer {
 // work-content menu and the editing.  kindNames are the stroke-kind names of the own
 // dictionary.  Returns to the dictionary maintenance menu.
 void RunKanjiEditing(Console& console, const Settings& settings,
-                     const std::array<std::string, 4>& kindNames);
+                     const std::array<std::string, kStrokeKinds>& kindNames);
 
 }  // namespace km

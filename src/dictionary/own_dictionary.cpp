@@ -23,7 +23,7 @@ bool IsWhole(double answer, int low, int high) {
 class OwnDictionaryReview {
  public:
   OwnDictionaryReview(Console& console, const Settings& settings,
-                      const std::array<std::string, 4>& kindNames)
+                      const std::array<std::string, kStrokeKinds>& kindNames)
       : console_(console),
         settings_(settings),
         p_{settings.display.colourMode},
@@ -82,10 +82,9 @@ class OwnDictionaryReview {
       console_.PrintLine();
       console_.PrintLine();
       console_.PrintLine();
-      const char* const labels[] = {"(1)　", "(2)　", "(3)　", "(4)　"};
-      for (int k = 0; k < 4; ++k) {
+      for (int k = 0; k < kStrokeKinds; ++k) {
         console_.SetColour(p_.Intro());
-        console_.PrintText(labels[k]);
+        console_.PrintText("(" + std::to_string(k + 1) + ")　");
         console_.SetColour(p_.Value());
         console_.PrintLine(kindNames_[k]);
       }
@@ -294,7 +293,7 @@ class OwnDictionaryReview {
   int speed_;
   StrokeCountTable counts_;
   EntryEditor editor_;
-  std::array<std::string, 4> kindNames_;
+  std::array<std::string, kStrokeKinds> kindNames_;
   int kind_ = 1;
   int records_ = 0;
   std::vector<KanjiEntry> list_;  // the review list, note fields in notes_
@@ -306,7 +305,7 @@ class OwnDictionaryReview {
 }  // namespace
 
 void RunOwnDictionaryReview(Console& console, const Settings& settings,
-                            const std::array<std::string, 4>& kindNames) {
+                            const std::array<std::string, kStrokeKinds>& kindNames) {
   auto review = std::make_unique<OwnDictionaryReview>(console, settings, kindNames);
   review->Run();
 }

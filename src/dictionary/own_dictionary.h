@@ -13,7 +13,7 @@ namespace km {
 
 // Item 4: the review of the own dictionary.
 void RunOwnDictionaryReview(Console& console, const Settings& settings,
-                            const std::array<std::string, 4>& kindNames);
+                            const std::array<std::string, kStrokeKinds>& kindNames);
 
 // Item 5: the own dictionary made anew from another dictionary of the list.
 void RunMakeOwnDictionary(Console& console, const Settings& settings);

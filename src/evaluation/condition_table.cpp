@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
+#include "evaluation/category_file.h"
 
 namespace km {
 
@@ -43,14 +44,7 @@ void ConditionTable::SetNumbers(int category, std::vector<int> numbers) {
 ConditionTable LoadConditionTable(const std::string& conditionTableFile) {
   ConditionTable table;
   for (int category = 0; category < kCategoryCount; ++category) {
-    RecordFile file(CategoryFile(category, conditionTableFile), 4);
-    const int count = std::min(file.Count(), ConditionTable::kMaxNumbers);
-    std::vector<int> numbers;
-    numbers.reserve(count);
-    for (int record = 1; record <= count; ++record) {
-      numbers.push_back(GetInt16(file.Read(record), 0));
-    }
-    table.SetNumbers(category, std::move(numbers));
+    table.SetNumbers(category, LoadCategoryNumbers(CategoryFile(category, conditionTableFile)));
   }
   return table;
 }

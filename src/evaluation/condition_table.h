@@ -38,7 +38,7 @@ std::string_view RatingMark(RatingClass cls);
 class ConditionTable {
  public:
   // Category files keep at most this many numbers; loading reads no more.
-  static constexpr int kMaxNumbers = 40;
+  static constexpr int kMaxNumbers = 40;  // kCategoryRecords of category_file.h
 
   ConditionTable() = default;
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace km {
 
@@ -158,5 +160,23 @@ inline constexpr std::array<std::array<std::string_view, 3>, 3> kExampleNames = 
     {"真", "紀"},
     {"江", "利", "那"},
 }};
+
+// One column of a diagram of the methods: the family name in the rows above the label row
+// (aligned at the bottom), the example given name of nameLength characters below it, the
+// "１" a one-kanji name counts (above the family name, below the given name), and the
+// role of each row in the sum.
+struct DiagramColumnRows {
+  static constexpr int kLastFamilyRow = 2;
+  static constexpr int kLabelRow = 3;
+  static constexpr int kFirstGivenRow = 4;
+  std::vector<std::string> text;  // "" where the row holds no character
+  std::vector<SumRole> role;
+  int firstCounted = -1;  // the first and the last row counted; -1 when none is
+  int lastCounted = -1;
+  int lastGivenRow = kFirstGivenRow;
+  bool givenTotalAgain = false;
+};
+DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::string, 3>& family,
+                               int familyLength, int nameLength, int rows);
 
 }  // namespace km

@@ -81,8 +81,8 @@ constexpr std::string_view kTextHeads[4] = {"　＜１＞　", "　＜２＞　"
 // right-hand bracket, and a half-width gap.
 
 constexpr int kPanelRows = 7;
-constexpr int kLabelRow = 3;
-constexpr int kFirstGivenRow = 4;
+constexpr int kLabelRow = DiagramColumnRows::kLabelRow;
+constexpr int kFirstGivenRow = DiagramColumnRows::kFirstGivenRow;
 constexpr int kMaxLabelColumns = 22;  // keeps both panels within 80 columns
 
 // Ruled-line codes of the diagrams.
@@ -109,39 +109,15 @@ struct Column {
 // right-hand bracket joined to an arrow.
 Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& family,
                    int familyLength, int nameLength) {
+  const DiagramColumnRows rows = LayOutColumn(rule, family, familyLength, nameLength, kPanelRows);
+  const std::vector<SumRole>& role = rows.role;
+  const int lastGivenRow = rows.lastGivenRow;
   Column column;
-  const SumForm form = FormOf(rule, familyLength, nameLength);
-  const int L = form.familyLength;
-  const int n = form.nameLength;
-  const int firstFamilyRow = 3 - L;
-  const int lastGivenRow = kFirstGivenRow + n - 1;
-  std::array<SumRole, kPanelRows> role{};
-  for (int i = 0; i < L; ++i) {
-    column.text[firstFamilyRow + i] = family[i].empty() ? "　" : family[i];
-    role[firstFamilyRow + i] = form.family[i];
-  }
-  for (int j = 0; j < n; ++j) {
-    column.text[kFirstGivenRow + j] = std::string(kExampleNames[n - 1][j]);
-    role[kFirstGivenRow + j] = form.given[j];
-  }
-  // "１" counted above a one-kanji family name, below a one-kanji given name.
-  if (form.oneForFamily) {
-    column.text[firstFamilyRow - 1] = "１";
-    role[firstFamilyRow - 1] = SumRole::kCounted;
-  }
-  if (form.oneForGiven) {
-    column.text[kFirstGivenRow + 1] = "１";
-    role[kFirstGivenRow + 1] = SumRole::kCounted;
-  }
-
-  int first = -1, last = -1;
-  for (int r = 0; r < kPanelRows; ++r) {
-    if (role[r] != SumRole::kCounted) continue;
-    if (first < 0) first = r;
-    last = r;
-  }
+  for (int r = 0; r < kPanelRows; ++r) column.text[r] = rows.text[r];
+  int first = rows.firstCounted;
+  const int last = rows.lastCounted;
   // A sum of the given name alone opens its bracket in the label row.
-  const bool beginsInLabelRow = first >= kFirstGivenRow && !form.givenTotalAgain;
+  const bool beginsInLabelRow = first >= kFirstGivenRow && !rows.givenTotalAgain;
   if (beginsInLabelRow) first = kLabelRow;
   for (int r = first; r <= last; ++r) {
     unsigned code = kCarried;
@@ -157,10 +133,10 @@ Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& fam
     column.left[r] = RuledLine(code);
   }
 
-  if (form.givenTotalAgain) {
+  if (rows.givenTotalAgain) {
     column.text[kLabelRow] = "←";
     column.right[kLabelRow] = RuledLine(kArrowLink);
-    if (n == 1) {
+    if (lastGivenRow == kFirstGivenRow) {
       column.right[kFirstGivenRow] = RuledLine(kRightSingle);
     } else {
       column.right[kFirstGivenRow] = RuledLine(kRightTop);

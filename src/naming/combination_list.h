@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "evaluation/search.h"
+#include "naming/examined_file.h"
 #include "naming/naming_work.h"
 
 namespace km {
@@ -31,22 +32,6 @@ void ShowChosenCombination(Console& console, Km2Session& session);
 // The work on the current combination is finished: marks it examined in memory and appends
 // its record to the examined-combinations file.  Callers skip it for a re-examination.
 void MarkExamined(Km2Session& session);
-
-// "KS" + name length + sex + stroke kind + ".RND", e.g. "KS312.RND".
-std::string ExaminedFileName(int nameLength, int sex, int strokeKind);
-
-// The record of a combination in the examined-combinations file of name length n (2n bytes):
-// g1 (n = 1); g1 x g2, g1 (n = 2); g1 x g2 x g3, g1, g2 (n = 3).
-std::string ExaminedRecord(int nameLength, const Combination& combination);
-
-// The examined flags of the entries of the list, one per entry, from the file (created
-// empty when missing).  Every record marks the first entry it matches; records that match
-// none, and a partial last record, are ignored.
-std::vector<bool> LoadExaminedMarks(const std::string& path, int nameLength,
-                                    const CombinationList& combinations);
-
-// Appends the record of the combination to the file (created when missing).
-void AppendExaminedRecord(const std::string& path, int nameLength, const Combination& combination);
 
 // The label of mark pattern 1..16 in the pattern summary, e.g. "  ◎◎◎◎が".
 std::string PatternLabel(int pattern);

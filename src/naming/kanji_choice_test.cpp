@@ -34,7 +34,8 @@ TEST(KanjiChoice, PositionsOfOneStrokeCountShareTheCandidatesAndAKanjiMayServeBo
                               "1", "", "", "2", "",    // position 1: 央; closing; summary
                               "1", "", "1", "2", "",   // position 2: 央 and 功
                               "",                      // after the count of formed names
-                              "", "1", "", "2", ""});  // confirm: register 央央 only
+                              "", "1", "",             // confirm: register 央央 only,
+                              "", "2", ""});           // its reading left open
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
 
@@ -299,7 +300,7 @@ TEST(KanjiChoice, AOneKanjiNameKeepsEveryCandidateWithoutAChoice) {
   TempWorkDir dir;
   WriteDictionary({Kanji("央", 5), Kanji("亜", 7), Kanji("加", 5)});
   auto session = MakeSession(1, {{5, 0, 0}});
-  auto console = MakeConsole({"", "", "1", "", "2", ""});
+  auto console = MakeConsole({"", "", "1", "", "", "2", ""});  // 央 registered, reading open
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
   const std::vector<std::string> reads = console.script->Reads();

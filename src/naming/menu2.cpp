@@ -42,9 +42,9 @@ std::optional<int> AskNameLength(Console& console, Km2Session& session, bool res
       console.PrintLine();
       switch (ChooseExplanation(s.conditions)) {
         case Explanation::kDiagram1:
-          HandOver(console, s, "KM3", 11);
+          HandOver(console, s, kProgramKm3, kShowDiagram1ForMenu2);
         case Explanation::kDiagram2:
-          HandOver(console, s, "KM3", 12);
+          HandOver(console, s, kProgramKm3, kShowDiagram2ForMenu2);
         case Explanation::kTexts:
           ShowMethodTexts(console, s, TextWording::kKm2);
           break;

@@ -5,6 +5,7 @@
 
 #include "candidates/registration.h"
 #include "console/codec.h"
+#include "console/files.h"
 #include "console/helpers.h"
 #include "dictionary/entry_display.h"
 #include "dictionary/note_field.h"
@@ -330,8 +331,18 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
     kanji[i] = w.kanji.slots[slots[i]];
     kanji[i].noteField = noteFields[i];
   }
+  if (!session.namesRead) {
+    session.namesRead = true;
+    // Without the names file the readings offered come from the kanji's readings alone.
+    try {
+      session.names.emplace(NamesFile::Load());
+    } catch (const FileError&) {
+      session.names.reset();
+    }
+  }
   RegisterCandidate(console, session.settings, w.registrationCount, w.kanji.candidates,
-                    session.registeredNames, kanji);
+                    session.registeredNames, kanji,
+                    {"", session.names ? &*session.names : nullptr});
 }
 
 

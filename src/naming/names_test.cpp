@@ -88,19 +88,19 @@ TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
   // Names 央亜 (1), 加亜 (2), 央伸 (3), 加伸 (4).
   auto session = SessionWithKept({{{"央", ""}, {"加", ""}}, {{"亜", ">"}, {"伸", ""}}});
   auto console = MakeConsole({"", "",
-                              "",   // 1: not taken
-                              "3",  // 2: back to 1
-                              "1",  // 1: registered
-                              "3",  // 2: back to 1 again, though 3 was not offered
-                              "", "", "1", "",
-                              "3",  // closing: the last name again
-                              "1",  // 4: registered
-                              "2",  // closing: go on
+                              "",       // 1: not taken
+                              "3",      // 2: back to 1
+                              "1", "",  // 1: registered, its reading left open
+                              "3",      // 2: back to 1 again, though 3 was not offered
+                              "", "", "1", "", "",
+                              "3",      // closing: the last name again
+                              "1", "",  // 4: registered
+                              "2",      // closing: go on
                               ""});
   EXPECT_EQ(Form(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
   const std::vector<std::string> reads = console.script->Reads();
-  ASSERT_EQ(reads.size(), 14u);
+  ASSERT_EQ(reads.size(), 17u);
   constexpr char kBack[] = "３を打ってリターンすると直前の名前の検討に戻れ";
   const struct {
     int read;
@@ -108,8 +108,8 @@ TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
     const char* name;
     bool offersBack;
   } names[] = {{2, 1, "央亜", false}, {3, 2, "加亜", true},  {4, 1, "央亜", false},
-               {5, 2, "加亜", false}, {6, 1, "央亜", false}, {7, 2, "加亜", true},
-               {8, 3, "央伸", true},  {9, 4, "加伸", false}, {11, 4, "加伸", true}};
+               {6, 2, "加亜", false}, {7, 1, "央亜", false}, {8, 2, "加亜", true},
+               {9, 3, "央伸", true},  {11, 4, "加伸", false}, {13, 4, "加伸", true}};
   for (const auto& n : names) {
     SCOPED_TRACE(n.read);
     EXPECT_NE(NameRow(reads[n.read], n.number).find(n.name), std::string::npos);
@@ -122,11 +122,12 @@ TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
   EXPECT_TRUE(
       Has(reads[2], "【亜】  画数は 6 です。あまり特殊でない読みとして次のものがあります。"));
   EXPECT_TRUE(Has(reads[2], "  ＜備考＞<常用漢字>"));
+  for (const int read : {5, 10, 14}) EXPECT_TRUE(Has(reads[read], "の読みを決めて下さい。"));
   EXPECT_TRUE(
-      Has(reads[10], "最後の名前候補の取捨の再検討をするなら３を押してリターンしてください。"));
-  EXPECT_FALSE(Has(reads[12], "最後の名前候補の取捨の再検討"));
-  EXPECT_TRUE(Has(reads[12], "次へ進むには２を押してリターンしてください。"));
-  EXPECT_TRUE(Has(reads[13], "さらに、名前の候補の選択をしますか？"));
+      Has(reads[12], "最後の名前候補の取捨の再検討をするなら３を押してリターンしてください。"));
+  EXPECT_FALSE(Has(reads[15], "最後の名前候補の取捨の再検討"));
+  EXPECT_TRUE(Has(reads[15], "次へ進むには２を押してリターンしてください。"));
+  EXPECT_TRUE(Has(reads[16], "さらに、名前の候補の選択をしますか？"));
   EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央亜", "央伸", "加伸"}));
   EXPECT_EQ(ReadCandidates(1).candidates[0].kanji[1].noteField, ">");
   EXPECT_FALSE(session->work.kanji.selectionMode);
@@ -162,7 +163,7 @@ TEST(Names, LongNotesAreShownOnAScreenOfTheirOwnOrCut) {
   auto session = SessionWithKept({{{"一", ""}, {"二", ""}}, {{"三", second}}, {{"六", third}}});
   auto console = MakeConsole({"", "", "", "",  // name 1: the notes of positions 2 and 3 alone
                               "",              // name 1 with both notes already shown
-                              "1",             // name 2 with the notes cut: registered
+                              "1", "",         // name 2 with the notes cut: registered
                               "2", ""});
   EXPECT_EQ(Form(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "evaluation/condition_table.h"
 #include "evaluation/search.h"
 #include "naming/kanji_work.h"
+#include "readings/names_file.h"
 #include "settings/settings.h"
 #include "shell/handover.h"
 
@@ -43,6 +45,10 @@ inline void ResetNamingWork(NamingWork& work) {
 // What KM2 holds for its run.
 struct Km2Session {
   Settings settings;
+  // The names file for the readings a registration offers, read at the first registration
+  // (namesRead); empty when it cannot be read.
+  std::optional<NamesFile> names;
+  bool namesRead = false;
   RegisteredNames registeredNames;
   ConditionTable conditionTable;
   bool conditionTablesLoaded = false;

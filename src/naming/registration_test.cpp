@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "candidates/candidate_readings.h"
 #include "naming/naming_test_support.h"
 
 namespace km {
@@ -37,7 +38,7 @@ void Register(Console& console, Km2Session& session, std::array<std::string, 3> 
 TEST(Registration, TheNameGoesToGroupThreeWithItsDictionaryDataAndItsNotes) {
   TempWorkDir dir;
   auto session = SessionWithName(3);
-  auto console = MakeConsole({});
+  auto console = MakeConsole({""});  // the reading stays open
   Register(*console, *session, {">常用", "", "｣注"});
   const CandidateTable table = ReadCandidates(1);
   ASSERT_EQ(table.candidates.size(), 1u);
@@ -58,7 +59,7 @@ TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMa
   TempWorkDir dir;
   WriteCandidates(1, {{"央", "功", ""}}, 1);
   auto session = SessionWithName(1);
-  auto console = MakeConsole({});
+  auto console = MakeConsole({"", "", ""});  // the readings stay open
   // 央 alone is not the two-kanji 央功.
   Register(*console, *session);
   EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功", "央"}));
@@ -78,10 +79,103 @@ TEST(Registration, ADuplicateIsRefusedNamingItsGroupAndAOneKanjiNameIsNoPrefixMa
   EXPECT_EQ(all.find("しばらくお待ち下さい。"), std::string::npos);
 }
 
+// The reading of a name registered through menu 2: asked after the confirmation, picked
+// by number among those its kanji give or typed in any kana; Return leaves it open.
+TEST(Registration, TheNameKeepsTheReadingChosenTypedOrNone) {
+  struct Case {
+    std::vector<std::string> answers;
+    std::string reading;  // in the readings file afterwards
+    std::string shown;    // a text shown on the way
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"1"}, "ｵｳｵｳ", "( 1) オウオウ"},
+           {{"オウオウ"}, "ｵｳｵｳ", ""},
+           {{"ゑ", "おうおう"}, "ｵｳｵｳ", "読みに「ゑ」は使えません"},
+           {{"abc", "ｵｳｵｳ"}, "ｵｳｵｳ", "読みはひらがなかカタカナで打って下さい。"},
+           {{"2", ""}, "", "その番号の読みはありません。"},
+           {{"おうこう", ""}, "ｵｳｺｳ", "「オウコウ」は漢字の一般的な読みではありません。"},
+           {{"あいうえおかきくけこさ", ""}, "", "読みは10字までにして下さい。"},
+           {{""}, "", "読みをまだ決めないなら、何も打たないでリターンして下さい。"},
+       }) {
+    SCOPED_TRACE(c.answers.front());
+    TempWorkDir dir;
+    auto session = SessionWithName(2);
+    auto console = MakeConsole(c.answers);
+    Register(*console, *session);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+    EXPECT_EQ(CandidateReadings::Load(1).Of("央功"), c.reading);
+    EXPECT_TRUE(test::Has(console.script->Reads().front(), "名前「央功」の読みを決めて下さい。"));
+    EXPECT_NE(console.script->All().find(c.shown), std::string::npos) << console.script->All();
+  }
+}
+
+// A name already in the table: a reading like the stored one, or none, changes nothing; an
+// open reading takes the new one; another reading asks which one the name keeps.
+TEST(Registration, ANameAlreadyRegisteredWithAnotherReadingAsksWhichToKeep) {
+  struct Case {
+    std::string stored;  // the reading in the file before, "" for none
+    std::vector<std::string> answers;
+    std::string kept;
+    bool asked;  // the question which to keep
+  };
+  for (const Case& c : std::vector<Case>{
+           {"ｵｳｵｳ", {""}, "ｵｳｵｳ", false},
+           {"ｵｳｵｳ", {"1"}, "ｵｳｵｳ", false},
+           {"", {"1"}, "ｵｳｵｳ", false},
+           {"ｵｳｵｳ", {"なかなか", "", "2"}, "ﾅｶﾅｶ", true},
+           {"ｵｳｵｳ", {"なかなか", "", ""}, "ｵｳｵｳ", true},
+           {"ｵｳｵｳ", {"なかなか", "", "7", "1"}, "ｵｳｵｳ", true},
+       }) {
+    SCOPED_TRACE(c.stored + " " + c.answers.front());
+    TempWorkDir dir;
+    WriteCandidates(1, {{"央", "功", ""}}, 2);
+    if (!c.stored.empty()) {
+      WriteTextFile("名読男.DAT", {"\"央功\",\"" + c.stored + "\""});
+    }
+    auto session = SessionWithName(2);
+    auto console = MakeConsole(c.answers);
+    Register(*console, *session);
+    EXPECT_TRUE(console.script->AllAnswersUsed());
+    EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+    EXPECT_EQ(CandidateReadings::Load(1).Of("央功"), c.kept);
+    const std::string all = console.script->All();
+    EXPECT_NE(all.find("その名は既に第 2 候補群に入っています。"), std::string::npos);
+    EXPECT_EQ(all.find("新しい読み「ナカナカ」にするなら2を打ってリターンして下さい。") !=
+                  std::string::npos,
+              c.asked);
+    if (!c.stored.empty()) {
+      EXPECT_TRUE(test::Has(console.script->Reads().front(), "今の読みは「オウオウ」です。"));
+    }
+  }
+}
+
+TEST(Registration, TheInputEndingAtTheReadingQuestionStillRegistersTheConfirmedName) {
+  TempWorkDir dir;
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({});
+  EXPECT_THROW(Register(*console, *session), EndOfInput);
+  EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央功"}));
+  EXPECT_EQ(ReadRegisteredNames().first, "央功");
+  EXPECT_EQ(CandidateReadings::Load(1).Of("央功"), "");
+}
+
+TEST(Registration, AReadingLeftByANameThatLeftTheTableIsNotTheNewNames) {
+  TempWorkDir dir;
+  WriteTextFile("名読男.DAT", {"\"央功\",\"ｶｶ\"", "\"加\",\"ｶ\""});
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({""});
+  Register(*console, *session);
+  EXPECT_FALSE(test::Has(console.script->Reads().front(), "今の読み"));
+  const CandidateReadings readings = CandidateReadings::Load(1);
+  EXPECT_EQ(readings.Of("央功"), "");
+  EXPECT_EQ(readings.Of("加"), "ｶ");
+}
+
 TEST(Registration, TheFirstTwoNamesEverRegisteredAreKeptInLaDat) {
   TempWorkDir dir;
   auto session = SessionWithName(1, {"央", "", ""});
-  auto console = MakeConsole({});
+  auto console = MakeConsole({"", "", ""});
   Register(*console, *session);
   EXPECT_EQ(ReadRegisteredNames().first, "央");
   EXPECT_EQ(ReadRegisteredNames().second, "");
@@ -110,10 +204,12 @@ TEST_P(RegistrationThresholds, CountsWarningsAndTheLimit) {
   TempWorkDir dir;
   WriteCandidates(1, DistinctNames(c.before));
   auto session = SessionWithName(2);
-  auto console = MakeConsole(std::vector<std::string>(c.keyWaits, ""));
+  // A name that goes in is asked for its reading first (left open here).
+  const bool registers = c.after > c.before;
+  auto console = MakeConsole(std::vector<std::string>(c.keyWaits + (registers ? 1 : 0), ""));
   Register(*console, *session);
   EXPECT_EQ(console.script->Count(Shot::kKey), c.keyWaits);
-  EXPECT_EQ(console.script->Count(Shot::kQuestion), 0);
+  EXPECT_EQ(console.script->Count(Shot::kQuestion), registers ? 1 : 0);
   const std::string all = console.script->All();
   for (const std::string& text : c.shown) EXPECT_NE(all.find(text), std::string::npos) << text;
   for (const std::string& text : c.notShown) EXPECT_EQ(all.find(text), std::string::npos) << text;
@@ -146,14 +242,15 @@ TEST(Registration, AfterTheThreeHundredthEveryNameOfTheWorkIsRefusedAtOnce) {
   TempWorkDir dir;
   WriteCandidates(1, DistinctNames(299));
   auto session = SessionWithName(2);
-  auto console = MakeConsole({"", ""});
+  auto console = MakeConsole({"", "", ""});
   Register(*console, *session);
   session->work.kanji.slots[1] = Kanji("加", 5);
   Register(*console, *session);
   const std::vector<std::string> reads = console.script->Reads();
-  ASSERT_EQ(reads.size(), 2u);
-  EXPECT_NE(test::Flat(reads[0]).find(kReached), std::string::npos);
-  EXPECT_NE(test::Flat(reads[1]).find(kFull), std::string::npos);
+  ASSERT_EQ(reads.size(), 3u);  // the reading of the 300th, its notice, the refusal
+  EXPECT_NE(test::Flat(reads[0]).find("」の読みを決めて下さい。"), std::string::npos);
+  EXPECT_NE(test::Flat(reads[1]).find(kReached), std::string::npos);
+  EXPECT_NE(test::Flat(reads[2]).find(kFull), std::string::npos);
   EXPECT_EQ(ReadCandidates(1, 1000).total, 300);
   EXPECT_EQ(session->work.registrationCount, 2);
 }
@@ -184,7 +281,7 @@ TEST(Registration, ARecordOfGroupZeroBeforeThreeHundredNamesNeverLetsAFurtherOne
 TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {
   TempWorkDir dir;
   auto session = SessionWithName(2);
-  auto console = MakeConsole({});
+  auto console = MakeConsole({"", ""});
   Register(*console, *session);
   // Menu 3 emptied the table meanwhile, and menu 2 was entered again.
   WriteCandidates(1, {});
@@ -206,6 +303,7 @@ TEST(Registration, AFileItWouldWriteThatCannotBeWrittenStopsItBeforeAnyIsWritten
       {"名候補男.DAT", false, "名候補男.DAT"},
       {"LA.DAT", true, ""},
       {"KRK2.RND", false, ""},  // the girls' statistics are none of a boy's registration
+      {"名読男.DAT", false, "名読男.DAT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.blocked);
@@ -219,7 +317,7 @@ TEST(Registration, AFileItWouldWriteThatCannotBeWrittenStopsItBeforeAnyIsWritten
     const std::string table = tableBlocked ? "" : test::GetBytes(CandidateFile(1));
     const bool laBlocked = c.blocked == "LA.DAT";
     const std::string la = laBlocked ? "" : test::GetBytes("LA.DAT");
-    auto console = MakeConsole({});
+    auto console = MakeConsole({""});  // the reading is left open
     std::string refused;
     try {
       Register(*console, *session);
@@ -260,6 +358,41 @@ TEST(Registration, AReadOnlyTableIsNeverReplaced) {
   EXPECT_EQ(problem, "");
   EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
   EXPECT_EQ(test::GetBytes("LA.DAT"), la);
+}
+
+// The readings file is one of the files a registration writes: read-only, nothing is.
+TEST(Registration, AReadOnlyReadingsFileStopsTheRegistrationBeforeAnythingIsWritten) {
+  TempWorkDir dir;
+  WriteCandidates(1, {{"央", "", ""}});
+  WriteTextFile("名読男.DAT", {"\"央\",\"ｵｳ\""});
+  // Every other file may be written by anyone.
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write |
+                                                   std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::group_write |
+                                                   std::filesystem::perms::others_read |
+                                                   std::filesystem::perms::others_write);
+  }
+  std::filesystem::permissions("名読男.DAT", std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+  auto session = SessionWithName(2);
+  auto console = MakeConsole({"1"});
+  const std::string table = test::GetBytes(CandidateFile(1));
+  const std::string problem = test::AsOrdinaryUser(dir.path(), [&] {
+    try {
+      Register(*console, *session);
+    } catch (const FileError& e) {
+      return std::string(e.what()) == "ファイル 名読男.DAT に書き込めません（使う権限がありません）。"
+                 ? std::string()
+                 : std::string("refused as: ") + e.what();
+    }
+    return std::string("registered beside a read-only readings file");
+  });
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
+  EXPECT_EQ(test::GetBytes("名読男.DAT"), EncodeLines({"\"央\",\"ｵｳ\""}));
 }
 
 TEST(Registration, AMissingTableEndsTheProgramNamingTheFile) {

@@ -6,6 +6,7 @@
 
 #include "console/files.h"
 #include "console/helpers.h"
+#include "evaluation/category_file.h"
 #include "evaluation/condition_table.h"
 #include "preparations/questions.h"
 #include "shell/handover.h"
@@ -13,32 +14,12 @@
 namespace km {
 namespace {
 
-constexpr int kRecords = ConditionTable::kMaxNumbers;
-constexpr int kRecordLength = 4;
+constexpr int kRecords = kCategoryRecords;
 constexpr int kClearAnswer = 900;
 
 constexpr std::array<std::string_view, 4> kClassLabels = {
     "「非常にいいとされる」", "「少しいいとされる」", "「少し悪いとされる」",
     "「非常に悪いとされる」"};
-
-// The numbers of the category file, record by record (at most 40; a missing file is
-// created empty, as every opening of a record file does).
-std::vector<int> ReadNumbers(const std::string& file) {
-  const RecordFile records(file, kRecordLength);
-  const int count = std::min(records.Count(), kRecords);
-  std::vector<int> numbers;
-  for (int n = 1; n <= count; ++n) numbers.push_back(GetInt16(records.Read(n), 0));
-  return numbers;
-}
-
-// The numbers in records 1 upwards and 0 in the rest of the 40 records, written whole.
-void WriteNumbers(const std::string& file, const std::vector<int>& numbers) {
-  std::string bytes(static_cast<std::size_t>(kRecords) * kRecordLength, '\0');
-  for (std::size_t i = 0; i < numbers.size() && i < static_cast<std::size_t>(kRecords); ++i) {
-    PutInt16(bytes, i * kRecordLength, static_cast<int16_t>(numbers[i]));
-  }
-  RewriteFileAtomic(file, bytes);
-}
 
 // Shows the numbers up to the first 0, eight to a line; a negative number is shown and
 // ends the showing.  An empty list clears the window and says so; returns false then.
@@ -76,7 +57,7 @@ void EditCategory(Console& console, const Settings& settings, const std::string&
   console.SetColour(p.Normal());
   console.PrintLine(caption + label + "数を紹介します。");
   std::string mode = "入れ直し";
-  if (!ShowNumbers(console, p, ReadNumbers(file), caption, label, "数は入っていません。")) {
+  if (!ShowNumbers(console, p, LoadCategoryNumbers(file), caption, label, "数は入っていません。")) {
     mode = "書き込み";
   }
   for (;;) {
@@ -96,20 +77,20 @@ void EditCategory(Console& console, const Settings& settings, const std::string&
     console.SetColour(p.Normal());
     if (first == 0) return;
     if (first == kClearAnswer) {
-      WriteNumbers(file, {});
+      SaveCategoryNumbers(file, {});
       return;
     }
     // Every number is saved as soon as it is typed; 0 or less ends the list (the
     // negative number is kept: it never matches a sum).
     std::vector<int> numbers = {first};
-    WriteNumbers(file, numbers);
+    SaveCategoryNumbers(file, numbers);
     for (int k = 2; k <= kRecords && numbers.back() > 0; ++k) {
       console.PrintText(Console::NumberText(k) + "個め" + (k == kRecords ? "（最後）" : "") +
                         "の、" + caption + label);
       numbers.push_back(AskInt16(
           console, settings,
           "数を入れてリターンして下さい。入れるべき数がない場合にはただリターンをして下さい。"));
-      WriteNumbers(file, numbers);
+      SaveCategoryNumbers(file, numbers);
     }
 
     console.ClearWindow();
@@ -147,7 +128,7 @@ void EditConditionTable(Console& console, const Settings& settings, TableInUse& 
     // Sums B, C and D take the categories of sum A as they are, record for record.
     for (int cls = 0; cls < 4; ++cls) {
       const std::string from = CategoryFile(cls, suffix);
-      RecordFile(from, kRecordLength);  // an untouched category may not exist yet
+      RecordFile(from, kCategoryRecordLength);  // an untouched category may not exist yet
       for (int sum = 1; sum < 4; ++sum) CopyFileAtomic(from, CategoryFile(sum * 4 + cls, suffix));
     }
   } else {
@@ -169,7 +150,7 @@ void RewriteTestTable(Console& console, const Settings& settings) {
   }
   // No new instruction: KM goes back to the program of the one this program was started
   // with.
-  console.StartProgram("KM", HandOverArgs(settings));
+  console.StartProgram(kProgramKm, HandOverArgs(settings));
 }
 
 void RunConditionTableQuestions(Console& console, const Settings& settings, TableInUse& table) {

@@ -75,8 +75,8 @@ std::vector<std::string_view> Wording(MethodSum sum, int choice) {
 // that the line touches the character), the character, one half-width place for the
 // right-hand bracket, and a gap.
 
-constexpr int kBracketRow = 3;
-constexpr int kFirstGivenRow = 4;
+constexpr int kBracketRow = DiagramColumnRows::kLabelRow;
+constexpr int kFirstGivenRow = DiagramColumnRows::kFirstGivenRow;
 constexpr std::string_view kLead = "　　　　　　　";  // seven full-width spaces
 constexpr std::string_view kGap = "   ";
 
@@ -104,38 +104,13 @@ int SumIndex(MethodSum sum) {
 
 Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& family,
                    int familyLength, int nameLength, int rows) {
-  const SumForm form = FormOf(RuleOf(SumIndex(sum), choice), familyLength, nameLength);
-  const int L = form.familyLength;
-  const int n = form.nameLength;
-  const int firstFamilyRow = 3 - L;
-  const int lastGivenRow = kFirstGivenRow + n - 1;
-  Column column{std::vector<std::string>(rows), std::vector<std::string>(rows),
-                std::vector<std::string>(rows)};
-  std::vector<SumRole> role(rows, SumRole::kNone);
-  for (int i = 0; i < L; ++i) {
-    column.text[firstFamilyRow + i] = family[i].empty() ? "　" : family[i];
-    role[firstFamilyRow + i] = form.family[i];
-  }
-  for (int j = 0; j < n; ++j) {
-    column.text[kFirstGivenRow + j] = std::string(kExampleNames[n - 1][j]);
-    role[kFirstGivenRow + j] = form.given[j];
-  }
-  // "１" counted above a one-character family name or below the one-character given name.
-  if (form.oneForFamily) {
-    column.text[firstFamilyRow - 1] = "１";
-    role[firstFamilyRow - 1] = SumRole::kCounted;
-  }
-  if (form.oneForGiven) {
-    column.text[kFirstGivenRow + 1] = "１";
-    role[kFirstGivenRow + 1] = SumRole::kCounted;
-  }
-
-  int first = -1, last = -1;
-  for (int r = 0; r < rows; ++r) {
-    if (role[r] != SumRole::kCounted) continue;
-    if (first < 0) first = r;
-    last = r;
-  }
+  const DiagramColumnRows laid =
+      LayOutColumn(RuleOf(SumIndex(sum), choice), family, familyLength, nameLength, rows);
+  const std::vector<SumRole>& role = laid.role;
+  const int lastGivenRow = laid.lastGivenRow;
+  Column column{std::vector<std::string>(rows), laid.text, std::vector<std::string>(rows)};
+  const int first = laid.firstCounted;
+  const int last = laid.lastCounted;
   if (first >= 0 && first == last) {
     column.left[first] = "｛";  // a bracket of one character
   } else if (first >= 0) {
@@ -148,11 +123,11 @@ Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& 
     }
   }
 
-  if (form.givenTotalAgain) {
+  if (laid.givenTotalAgain) {
     // The given name's total once more: a right-hand bracket linked to the arrow.
     column.text[kBracketRow] = "←";
     column.right[kBracketRow] = RuledLine(kArrowLink);
-    if (n == 1) {
+    if (lastGivenRow == kFirstGivenRow) {
       column.right[kFirstGivenRow] = RuledLine(kRightSingle);
     } else {
       column.right[kFirstGivenRow] = RuledLine(kRightTop);

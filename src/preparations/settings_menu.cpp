@@ -211,7 +211,7 @@ void DictionaryDialog(Console& console, Settings& settings) {
     console.PrintLine();
     console.PrintLine("　現在の辞書の画数種類は" + Quoted(c.strokeKindName) + "です。");
     console.PrintLine();
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kStrokeKinds; ++k) {
       console.PrintLine("(" + std::to_string(k + 1) + ")　" + settings.strokeKindNames[k]);
     }
     console.PrintLine();

@@ -20,7 +20,7 @@ namespace km::test {
 
 // A dictionary file of eight header records (sum names, stroke-kind names) and no kanji.
 inline void WriteDictionary(const std::string& name, const std::array<std::string, 4>& sums,
-                            const std::array<std::string, 4>& kinds) {
+                            const std::array<std::string, kStrokeKinds>& kinds) {
   std::vector<std::string> lines;
   for (int r = 0; r < 8; ++r) {
     QuotedLine line;
@@ -34,13 +34,9 @@ inline void WriteDictionary(const std::string& name, const std::array<std::strin
 // The SEI files: family character i (0..2) has 10 * (i + 1) + k strokes under kind k.
 inline void WriteFamilyStrokes() {
   for (int i = 0; i < 3; ++i) {
-    std::string bytes;
-    for (int k = 1; k <= 4; ++k) {
-      std::string record(2, '\0');
-      PutInt16(record, 0, static_cast<int16_t>(10 * (i + 1) + k));
-      bytes += record;
-    }
-    RewriteFileAtomic("SEI" + std::to_string(i + 1) + ".RND", bytes);
+    std::array<int, kStrokeKinds> strokes{};
+    for (int k = 1; k <= kStrokeKinds; ++k) strokes[k - 1] = 10 * (i + 1) + k;
+    SaveFamilyStrokes(i, strokes);
   }
 }
 
@@ -50,12 +46,12 @@ inline void WriteFamilyStrokes() {
 inline void WriteWork(std::vector<std::string> tables = {"テスト用", "見本"}) {
   WriteDictionary("辞書甲", {"総格", "人格", "外格", "地格"}, {"甲一", "甲二", "甲三", "甲四"});
   WriteDictionary("辞書乙", {"天", "人", "地", "外"}, {"乙一", "乙二", "乙三", "乙四"});
-  WriteTextFile("辞書.DAT", {"\"辞書甲\"", "\"辞書乙\""});
-  std::vector<std::string> list;
+  SaveDictionaryList({"辞書甲", "辞書乙"});
+  std::vector<ConditionTableListEntry> list;
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    list.push_back(QuotedLine().Number(static_cast<long long>(i) + 1).Text(tables[i]).str());
+    list.push_back({static_cast<int>(i) + 1, tables[i]});
   }
-  WriteTextFile("画表.DAT", list);
+  SaveConditionTableList(list);
   NamingConditions boy;
   boy.reductionNumber = 80;
   boy.dictionaryName = "辞書甲";

@@ -12,6 +12,7 @@
 #include "console/files.h"
 #include "console/helpers.h"
 #include "dictionary/dictionary.h"
+#include "evaluation/category_file.h"
 #include "evaluation/condition_table.h"
 #include "programs/info.h"
 #include "programs/programs.h"
@@ -50,22 +51,13 @@ void RefillTestTable() {
       classes[cls].push_back(number);
     }
     for (int cls = 0; cls < 4; ++cls) {
-      const std::string name = CategoryFile(sum * 4 + cls, kTestTableFile);
-      std::string bytes;
-      for (int r = 0; r < ConditionTable::kMaxNumbers; ++r) {
-        std::string record(4, '\0');
-        if (r < static_cast<int>(classes[cls].size())) {
-          PutInt16(record, 0, static_cast<int16_t>(classes[cls][r]));
-        }
-        bytes += record;
-      }
-      RewriteFileAtomic(name, bytes);
+      SaveCategoryNumbers(CategoryFile(sum * 4 + cls, kTestTableFile), classes[cls]);
     }
   }
 }
 
 // The four stroke counts of a kanji in the dictionary file, when it is there.
-std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionaryFile,
+std::optional<std::array<int, kStrokeKinds>> DictionaryStrokes(const std::string& dictionaryFile,
                                                     const std::string& kanji) {
   if (!FileExists(dictionaryFile)) return std::nullopt;
   DictionaryReader reader = DictionaryReader::Open(dictionaryFile);
@@ -76,13 +68,13 @@ std::optional<std::array<int, 4>> DictionaryStrokes(const std::string& dictionar
   return std::nullopt;
 }
 
-std::array<std::string, 4> StrokeKindNames(const std::string& dictionaryFile) {
+std::array<std::string, kStrokeKinds> StrokeKindNames(const std::string& dictionaryFile) {
   if (FileExists(dictionaryFile)) return ReadDictionaryHeader(dictionaryFile).strokeKindNames;
   return {"画数の種類１", "画数の種類２", "画数の種類３", "画数の種類４"};
 }
 
 DisplaySettings DisplayOrDefault() {
-  if (FileExists("JOUKEN3.DAT")) return LoadDisplaySettings();
+  if (FileExists(kDisplaySettingsFile)) return LoadDisplaySettings();
   return DisplaySettings{};
 }
 
@@ -187,19 +179,11 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
 // KM2 at the main menu.
 [[noreturn]] void StartTheWork(Console& console, const DisplaySettings& display,
                                const LastWork& work) {
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::string bytes;
-    for (int k = 0; k < 4; ++k) {
-      std::string record(2, '\0');
-      PutInt16(record, 0, static_cast<int16_t>(work.strokes[i][static_cast<std::size_t>(k)]));
-      bytes += record;
-    }
-    const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
-    if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
-  }
+  for (int i = 0; i < 3; ++i) SaveFamilyStrokes(i, work.strokes[i]);
   // Compared as bytes: a DANJO.DAT that does not read as a number is written anew.
-  const std::string sexBytes = EncodeLines({QuotedLine().Number(work.sex).str()});
-  if (!FileExists("DANJO.DAT") || ReadFileBytes("DANJO.DAT") != sexBytes) SaveSex(work.sex);
+  if (!FileExists(kSexFile) || ReadFileBytes(kSexFile) != SexBytes(work.sex)) {
+    SaveSex(work.sex);
+  }
   if (!TestTableComplete()) RefillTestTable();
 
   Settings settings;
@@ -209,7 +193,7 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
   settings.sex = work.sex;
   console.ClearWindow();
   ShowPleaseWait(console, display.colourMode);
-  HandOver(console, settings, "KM2", 0);
+  HandOver(console, settings, kProgramKm2, kToMainMenu);
 }
 
 // The last opening, when there is one to continue; a record that cannot be read is said
@@ -288,7 +272,7 @@ int OpenWork(Console& console, const std::string& notice) {
   const std::string dictionaryFile =
       FileExists(ConditionsFile(work.sex)) ? DictionaryFileFor(LoadConditions(work.sex).dictionaryName)
                                            : "";
-  const std::array<std::string, 4> kinds = StrokeKindNames(dictionaryFile);
+  const std::array<std::string, kStrokeKinds> kinds = StrokeKindNames(dictionaryFile);
   for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
     console.PrintLine();
@@ -297,9 +281,9 @@ int OpenWork(Console& console, const std::string& notice) {
                       "字目の画数を、４種類の数え方について確かめます。");
     console.SetColour(p.Normal());
     console.PrintLine();
-    const std::optional<std::array<int, 4>> known =
+    const std::optional<std::array<int, kStrokeKinds>> known =
         DictionaryStrokes(dictionaryFile, work.familyName[i]);
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kStrokeKinds; ++k) {
       std::optional<int> proposal;
       if (known && (*known)[k] > 0) proposal = (*known)[k];
       work.strokes[i][k] =
@@ -347,9 +331,11 @@ int RunKm(Console& console, const std::vector<std::string>& args) {
     console.ClearWindow();
     ShowPleaseWait(console, display.colourMode);
     RefillTestTable();
-    if (instruction != 1) HandOver(console, settings, "KM3", 6);
+    if (instruction != kMenuNamesFromReadings) {
+      HandOver(console, settings, kProgramKm3, kMenuPreparations);
+    }
   }
-  if (instruction == 1) RunMenu1(console, settings);
+  if (instruction == kMenuNamesFromReadings) RunMenu1(console, settings);
   console.StartProgram(ProgramForInstruction(instruction), HandOverArgs(settings));
 }
 

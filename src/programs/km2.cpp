@@ -10,7 +10,7 @@ namespace km {
 int RunKm2(Console& console, const std::vector<std::string>& args) {
   CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   Km2Session session;
-  session.settings = StartSettings(console, "KM2", args);
+  session.settings = StartSettings(console, kProgramKm2, args);
   Settings& s = session.settings;
 
   session.registeredNames = ReadRegisteredNames();
@@ -20,13 +20,15 @@ int RunKm2(Console& console, const std::vector<std::string>& args) {
   s.familyStrokes = LoadFamilyStrokes(s.conditions.strokeKind);
   const int instruction = ReadInstruction();
 
-  if (instruction == 2 || instruction == 15) EnterMenu2(console, session, instruction == 15);
+  if (instruction == kMenuNamesFromKanji || instruction == kMenu2AfterDiagram) {
+    EnterMenu2(console, session, instruction == kMenu2AfterDiagram);
+  }
   for (;;) {
     const int item = ShowMainMenu(console, s, [&] {
       ResetNamingWork(session.work);
       console.SetTextWindow();
     });
-    if (item == 2) {
+    if (item == kMenuNamesFromKanji) {
       EnterMenu2(console, session, false);
       continue;
     }

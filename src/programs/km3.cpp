@@ -15,13 +15,13 @@ namespace {
 void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
              SheetWriter sheet) {
   switch (item) {
-    case 3:
+    case kMenuCandidateReview:
       RunCandidateReview(console, settings, table);
       break;
-    case 4:
+    case kMenuCandidateListing:
       RunCandidateListing(console, settings, table);
       break;
-    case 5:
+    case kMenuCandidatePrinting:
       RunCandidatePrinting(console, settings, table, false, sheet);
       break;
     default:
@@ -30,7 +30,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
   }
 }
 
-// Method diagram 1 (instruction 11) or 2 (12) for menu 2 of KM2, then back to KM2 with 15.
+// Method diagram 1 or 2 for menu 2 of KM2, then back to KM2 and on with menu 2.
 // The heading stands above it as KM2 printed it before the hand-over.  The key pause lets
 // the diagram be read: KM2 clears the window as soon as it resumes.
 [[noreturn]] void ShowDiagramForMenu2(Console& console, const Settings& settings, int instruction) {
@@ -41,35 +41,35 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
   console.PrintLine();
   console.PrintLine("次の条件で、良いとされる画数の組み合わせの計算などをします。");
   console.PrintLine();
-  if (instruction == 11) {
+  if (instruction == kShowDiagram1ForMenu2) {
     ShowMethodDiagram1(console, settings);
   } else {
     ShowMethodDiagram2(console, settings);
   }
   WaitForKey(console, settings.display.colourMode);
-  HandOver(console, settings, "KM2", 15);
+  HandOver(console, settings, kProgramKm2, kMenu2AfterDiagram);
 }
 
 }  // namespace
 
 int RunKm3(Console& console, const std::vector<std::string>& args, SheetWriter sheet) {
   CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
-  Settings s = StartSettings(console, "KM3", args);
+  Settings s = StartSettings(console, kProgramKm3, args);
   LoadAllSettings(s);
   const int instruction = ReadInstruction();
   TableInUse table;  // loaded by the first menu that rates a sum
 
   switch (instruction) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
+    case kMenuCandidateReview:
+    case kMenuCandidateListing:
+    case kMenuCandidatePrinting:
+    case kMenuPreparations:
       RunMenu(console, s, table, instruction, sheet);
       break;
-    case 11:
-    case 12:
+    case kShowDiagram1ForMenu2:
+    case kShowDiagram2ForMenu2:
       ShowDiagramForMenu2(console, s, instruction);
-    case 25:
+    case kPrintingAfterDiagram:
       RunCandidatePrinting(console, s, table, true, sheet);
       break;
     default:
@@ -77,7 +77,7 @@ int RunKm3(Console& console, const std::vector<std::string>& args, SheetWriter s
   }
   for (;;) {
     const int item = ShowMainMenu(console, s);
-    if (item >= 3 && item <= 6) {
+    if (ProgramOf(item) == kProgramKm3) {
       RunMenu(console, s, table, item, sheet);
       continue;
     }

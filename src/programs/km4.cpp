@@ -17,7 +17,7 @@ void RunMenu7(Console& console, Settings& settings) { RunDictionaryMenu(console,
 
 int RunKm4(Console& console, const std::vector<std::string>& args) {
   CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
-  Settings s = StartSettings(console, "KM4", args);
+  Settings s = StartSettings(console, kProgramKm4, args);
   s.conditions = LoadConditions(s.sex);
   s.display = LoadDisplaySettings();
   LoadDictionaryHeader(s);  // the stroke-kind names, then sumNames and diagramTexts
@@ -27,30 +27,30 @@ int RunKm4(Console& console, const std::vector<std::string>& args) {
   const int instruction = ReadInstruction();
 
   switch (instruction) {
-    case 8:
+    case kMenuEndOfWork:
       return ShowClosingScreen(console, s);
-    case 21:
-    case 22:
+    case kPrintDiagram1:
+    case kPrintDiagram2:
       // Menu 5 of KM3 asks for the diagram of the methods in use on the printer.
       console.ClearWindow();
       ShowPleaseWait(console, s.display.colourMode, WaitLineStyle::kKm4);
-      if (instruction == 21) {
+      if (instruction == kPrintDiagram1) {
         ShowMethodDiagram1(console, s, kLetterLabels, Device::kPrinter);
       } else {
         ShowMethodDiagram2(console, s, kLetterLabels, Device::kPrinter);
       }
-      HandOver(console, s, "KM3", 25);
+      HandOver(console, s, kProgramKm3, kPrintingAfterDiagram);
     default:
       RunMenu7(console, s);
       break;
   }
   for (;;) {
     const int item = ShowMainMenu(console, s);
-    if (item == 7) {
+    if (item == kMenuDictionaries) {
       RunMenu7(console, s);
       continue;
     }
-    if (item == 8) return ShowClosingScreen(console, s);
+    if (item == kMenuEndOfWork) return ShowClosingScreen(console, s);
     ShowPleaseWait(console, s.display.colourMode, WaitLineStyle::kKm4);
     HandOver(console, s, ProgramForInstruction(item), item);
   }

@@ -399,7 +399,10 @@ class Menu1 {
     if (answer == 1) {
       console_.SetTextWindow();
       console_.ClearWindow();
-      if (RegisterCandidate(console_, s_, registrationCount_, known_, registeredNames_, entries)) {
+      // The writing keeps the reading it was found by; a typed writing is asked for one.
+      const RegistrationReading reading{ToHalfWidthKatakana(reading_).value_or(""), &names_};
+      if (RegisterCandidate(console_, s_, registrationCount_, known_, registeredNames_, entries,
+                            reading)) {
         // A name registered here was formed by the user; the possible-names total stays as
         // it is (adding 0 still dates the first naming work when there was none before).
         UpdateStatistics(console_, s_.sex, StatisticsTotal::kPossibleNames, 0);
@@ -530,7 +533,7 @@ void RunMenu1(Console& console, const Settings& settings, Menu1Sources& sources)
   console.PrintLine("音から名前を考える作業を終わります。");
   ShortPause(console, settings.display.displaySpeed);
   ShowPleaseWait(console, p.m);
-  HandOver(console, settings, "KM2", 0);
+  HandOver(console, settings, kProgramKm2, kToMainMenu);
 }
 
 }  // namespace km

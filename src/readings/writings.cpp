@@ -27,8 +27,9 @@ bool Holds(std::string_view set, std::string_view ch) {
   return false;
 }
 
-// The kana of the reading, a voicing mark kept with the kana before it.
-std::vector<std::string> Units(std::string_view reading) {
+}  // namespace
+
+std::vector<std::string> ReadingUnits(std::string_view reading) {
   std::vector<std::string> units;
   for (std::string& ch : Characters(reading)) {
     if ((ch == kVoiced || ch == kSemiVoiced) && !units.empty()) {
@@ -40,9 +41,7 @@ std::vector<std::string> Units(std::string_view reading) {
   return units;
 }
 
-// The readings a kanji may have to stand for units [from, to) of the reading as part
-// `part` of `parts`.
-std::vector<std::string> PartForms(const std::vector<std::string>& units, int from, int to,
+std::vector<std::string> PartReadingForms(const std::vector<std::string>& units, int from, int to,
                                    int part, int parts) {
   std::string rest;
   for (int u = from + 1; u < to; ++u) rest += units[u];
@@ -63,6 +62,8 @@ std::vector<std::string> PartForms(const std::vector<std::string>& units, int fr
   }
   return forms;
 }
+
+namespace {
 
 // The kanji that can stand for the part, in dictionary order, each once with the most
 // usual of the readings by which it does.
@@ -179,7 +180,7 @@ class Gathering {
   }
 
   void Composed(std::string_view reading) {
-    const std::vector<std::string> units = Units(reading);
+    const std::vector<std::string> units = ReadingUnits(reading);
     const int length = static_cast<int>(units.size());
     if (length == 0) return;
     const int longest = catalogue_.LongestReading();
@@ -199,7 +200,7 @@ class Gathering {
           // A part of more kana than any reading fits no kanji.
           possible = at[p + 1] - at[p] <= longest;
           if (possible) {
-            split.kanji[p] = PartKanji(catalogue_, PartForms(units, at[p], at[p + 1], p, parts));
+            split.kanji[p] = PartKanji(catalogue_, PartReadingForms(units, at[p], at[p + 1], p, parts));
             possible = !split.kanji[p].empty();
           }
         }

@@ -80,6 +80,16 @@ struct WritingList {
 WritingList GatherWritings(std::string_view reading, int sex, const KanjiCatalogue& catalogue,
                            const NamesFile& names, const WritingRater& rater);
 
+// The kana of the reading (half-width katakana), a voicing mark kept with the kana before it.
+std::vector<std::string> ReadingUnits(std::string_view reading);
+
+// The readings a kanji may have to stand for units [from, to) of the reading as part
+// `part` (from 0) of `parts`: the part as it stands; after the first part also with its
+// first kana unvoiced, voiced or (ﾊ行) semi-voiced (ﾊﾙ+ｶﾞ for ｶ); before another part, a
+// part ending in ｯ also with ﾂ, ﾁ, ｸ or ｷ in its place (ｲｯ for ｲﾁ).
+std::vector<std::string> PartReadingForms(const std::vector<std::string>& units, int from, int to,
+                                          int part, int parts);
+
 // The writing of the characters with the given ids (kUnknownId with its strokes given, or
 // kRepeatId), rated.  strokes holds the counts of unknown characters; the others come from
 // the catalogue.

@@ -9,10 +9,6 @@
 namespace km {
 namespace {
 
-constexpr char kDisplayFile[] = "JOUKEN3.DAT";
-constexpr char kSexFile[] = "DANJO.DAT";
-constexpr char kDictionaryListFile[] = "辞書.DAT";
-constexpr char kConditionTableListFile[] = "画表.DAT";
 constexpr int kHeaderRecords = 8;
 constexpr std::size_t kHeaderItems = 12;
 
@@ -86,7 +82,7 @@ NamingConditions LoadConditions(int sex) {
 }
 
 DisplaySettings LoadDisplaySettings() {
-  QuotedReader r = QuotedReader::Open(kDisplayFile);
+  QuotedReader r = QuotedReader::Open(kDisplaySettingsFile);
   DisplaySettings d;
   d.displaySpeed = ReadInt16(r, "表示速度");
   d.colourMode = ReadInRange(r, "表示の色", 0, 1);
@@ -96,7 +92,7 @@ DisplaySettings LoadDisplaySettings() {
 std::array<int, 3> LoadFamilyStrokes(int strokeKind) {
   std::array<int, 3> strokes{};
   for (int i = 0; i < 3; ++i) {
-    const std::string file = "SEI" + std::to_string(i + 1) + ".RND";
+    const std::string file = FamilyStrokesFile(i);
     // Opening a record file would create it; these files come only from the opening program.
     if (!FileExists(file)) throw FileError(file, "が見つかりません。");
     strokes[i] = GetInt16(RecordFile(file, 2).Read(strokeKind), 0);
@@ -132,9 +128,9 @@ void LoadDictionaryHeader(Settings& settings) {
   }
   for (int k = 0; k < 4; ++k) settings.sumNames[k] = records[k][0];
   for (int k = 0; k < 3; ++k) settings.diagramTexts[k] = records[0][5 + k];
-  for (int k = 0; k < 4; ++k) settings.strokeKindNames[k] = records[4 + k][0];
+  for (int k = 0; k < kStrokeKinds; ++k) settings.strokeKindNames[k] = records[4 + k][0];
   const int kind = settings.conditions.strokeKind;
-  if (kind >= 1 && kind <= 4)
+  if (kind >= 1 && kind <= kStrokeKinds)
     settings.conditions.strokeKindName = settings.strokeKindNames[kind - 1];
 }
 
@@ -183,11 +179,57 @@ void SaveConditions(int sex, const NamingConditions& c) {
 }
 
 void SaveDisplaySettings(const DisplaySettings& display) {
-  WriteTextFile(kDisplayFile,
+  WriteTextFile(kDisplaySettingsFile,
                 {QuotedLine().Number(display.displaySpeed).Number(display.colourMode).str()});
 }
 
-void SaveSex(int sex) { WriteTextFile(kSexFile, {QuotedLine().Number(sex).str()}); }
+void SaveSex(int sex) { RewriteFileAtomic(kSexFile, SexBytes(sex)); }
+
+std::string SexBytes(int sex) { return EncodeLines({QuotedLine().Number(sex).str()}); }
+
+void SaveDictionaryList(const std::vector<std::string>& names) {
+  std::vector<std::string> lines;
+  for (const std::string& name : names) lines.push_back(QuotedLine().Text(name).str());
+  WriteTextFile(kDictionaryListFile, lines);
+}
+
+void SaveConditionTableList(const std::vector<ConditionTableListEntry>& tables) {
+  std::vector<std::string> lines;
+  for (const ConditionTableListEntry& t : tables) {
+    lines.push_back(QuotedLine().Number(t.number).Text(t.name).str());
+  }
+  WriteTextFile(kConditionTableListFile, lines);
+}
+
+std::string FamilyStrokesFile(int character) {
+  return "SEI" + std::to_string(character + 1) + ".RND";
+}
+
+std::string FamilyStrokesBytes(const std::array<int, kStrokeKinds>& strokes) {
+  std::string bytes(2 * kStrokeKinds, '\0');
+  for (int k = 0; k < kStrokeKinds; ++k) PutInt16(bytes, 2 * k, static_cast<int16_t>(strokes[k]));
+  return bytes;
+}
+
+std::array<int, kStrokeKinds> FamilyStrokesFromBytes(std::string_view bytes) {
+  std::array<int, kStrokeKinds> strokes{};
+  for (int k = 0; k < kStrokeKinds; ++k) {
+    if (bytes.size() >= 2u * k + 2) strokes[k] = GetInt16(bytes, 2 * k);
+  }
+  return strokes;
+}
+
+std::array<int, kStrokeKinds> LoadAllFamilyStrokes(int character) {
+  const std::string file = FamilyStrokesFile(character);
+  if (!FileExists(file)) throw FileError(file, "が見つかりません。");
+  return FamilyStrokesFromBytes(ReadFileBytes(file));
+}
+
+void SaveFamilyStrokes(int character, const std::array<int, kStrokeKinds>& strokes) {
+  const std::string file = FamilyStrokesFile(character);
+  const std::string bytes = FamilyStrokesBytes(strokes);
+  if (!FileExists(file) || ReadFileBytes(file) != bytes) RewriteFileAtomic(file, bytes);
+}
 
 std::string ConditionTableSuffix(int position) {
   return std::to_string(((position % 10) + 10) % 10) + ".RND";

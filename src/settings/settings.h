@@ -16,6 +16,9 @@ bool IsSafeDictionaryName(std::string_view name);
 // The dictionary's file: name + ".DAT".  Throws FileError for a name that is not safe.
 std::string DictionaryFileFor(std::string_view dictionaryName);
 
+// The kinds of stroke counting a dictionary holds a count for, numbered 1..kStrokeKinds.
+inline constexpr int kStrokeKinds = 4;
+
 // How the naming work is done for one sex (JOUKEN1.DAT boy, JOUKEN2.DAT girl).
 struct NamingConditions {
   int reductionNumber = 80;
@@ -23,7 +26,7 @@ struct NamingConditions {
   int sumCMethod = 1;  // 1 or 2
   int sumDMethod = 1;  // 1, 2 or 3
   std::string dictionaryName;       // its file is this name + ".DAT"
-  int strokeKind = 1;               // 1..4
+  int strokeKind = 1;               // 1..kStrokeKinds
   std::string conditionTableFile;   // one digit + ".RND"
   std::string conditionTableName;   // "テスト用" is the test table
   std::string strokeKindName;
@@ -59,7 +62,7 @@ struct Settings {
   std::vector<ConditionTableListEntry> conditionTableList;  // at most 10
   std::array<std::string, 4> sumNames;
   std::array<std::string, 3> diagramTexts;
-  std::array<std::string, 4> strokeKindNames;
+  std::array<std::string, kStrokeKinds> strokeKindNames;
 
   // "男の子" for a boy, "女の子" otherwise.
   std::string ChildWord() const { return sex == 1 ? "男の子" : "女の子"; }
@@ -70,6 +73,12 @@ struct Settings {
 };
 
 inline constexpr int kMaxListEntries = 10;
+
+// The settings files besides the conditions of each sex.
+inline constexpr char kDisplaySettingsFile[] = "JOUKEN3.DAT";
+inline constexpr char kSexFile[] = "DANJO.DAT";
+inline constexpr char kDictionaryListFile[] = "辞書.DAT";   // one quoted name a line
+inline constexpr char kConditionTableListFile[] = "画表.DAT";  // number and name a line
 
 // The conditions file for the sex: JOUKEN1.DAT for 1, JOUKEN2.DAT for any other value.
 std::string ConditionsFile(int sex);
@@ -92,6 +101,23 @@ void LoadAllSettings(Settings& settings);
 void SaveConditions(int sex, const NamingConditions& conditions);
 void SaveDisplaySettings(const DisplaySettings& display);
 void SaveSex(int sex);
+// The bytes of DANJO.DAT for the sex, as SaveSex writes them.
+std::string SexBytes(int sex);
+// Replace 辞書.DAT and 画表.DAT with the lists given.
+void SaveDictionaryList(const std::vector<std::string>& names);
+void SaveConditionTableList(const std::vector<ConditionTableListEntry>& tables);
+
+// The SEI files: SEI1.RND, SEI2.RND, SEI3.RND hold the stroke counts of the family name's
+// characters 1..3 (0 beyond the name), one record of 2 bytes (16 bits, little-endian) a
+// stroke kind, kinds 1..kStrokeKinds in order.
+std::string FamilyStrokesFile(int character);  // character 0..2
+std::string FamilyStrokesBytes(const std::array<int, kStrokeKinds>& strokes);
+// The counts of the file's records; a record the bytes do not hold reads as 0.
+std::array<int, kStrokeKinds> FamilyStrokesFromBytes(std::string_view bytes);
+// The counts of the character's file.  Throws FileError when it is missing.
+std::array<int, kStrokeKinds> LoadAllFamilyStrokes(int character);
+// Writes the character's file, atomically, unless it holds these counts already.
+void SaveFamilyStrokes(int character, const std::array<int, kStrokeKinds>& strokes);
 
 // Suffix of the condition table at list position (1..10): last digit + ".RND".
 std::string ConditionTableSuffix(int position);

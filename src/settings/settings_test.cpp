@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ class SettingsTest : public ::testing::Test {
   test::TempWorkDir work_;
 };
 
-TEST_F(SettingsTest, LoadsAllSixStepsInOrder) {
+TEST_F(SettingsTest, LoadsAllSixPartsInOrder) {
   WriteWork();
   Settings s;
   s.sex = 1;
@@ -118,6 +119,29 @@ TEST_F(SettingsTest, SavesReplaceTheirFilesWhole) {
   EXPECT_EQ(ReadFileBytes("DANJO.DAT"), "1\r\n");
   EXPECT_EQ(LoadDisplaySettings().colourMode, 0);
   EXPECT_EQ(LoadSex(), 1);
+}
+
+TEST_F(SettingsTest, FamilyStrokesAreOneTwoByteRecordAKind) {
+  EXPECT_EQ(FamilyStrokesFile(0), "SEI1.RND");
+  EXPECT_EQ(FamilyStrokesFile(2), "SEI3.RND");
+  EXPECT_EQ(FamilyStrokesBytes({7, 300, 0, -1}),
+            std::string("\x07\x00\x2c\x01\x00\x00\xff\xff", 8));
+  // Records the bytes do not hold read as 0.
+  EXPECT_EQ(FamilyStrokesFromBytes(std::string("\x07\x00\x08", 3)),
+            (std::array<int, kStrokeKinds>{7, 0, 0, 0}));
+  SaveFamilyStrokes(1, {12, 13, 14, 15});
+  EXPECT_EQ(LoadAllFamilyStrokes(1), (std::array<int, kStrokeKinds>{12, 13, 14, 15}));
+  // The same counts leave the file as it is; other counts replace it.
+  const auto inode = [] {
+    struct stat st {};
+    ::stat("SEI2.RND", &st);
+    return st.st_ino;
+  };
+  const auto before = inode();
+  SaveFamilyStrokes(1, {12, 13, 14, 15});
+  EXPECT_EQ(inode(), before);
+  SaveFamilyStrokes(1, {12, 13, 14, 16});
+  EXPECT_EQ(LoadAllFamilyStrokes(1)[3], 16);
 }
 
 TEST_F(SettingsTest, MissingFilesAndShortLinesNameTheFile) {

@@ -56,16 +56,9 @@ Settings SheetSettings() {
   return s;
 }
 
-ReadingSource Readings() {
-  ReadingSource r;
-  r.readingOf = [](const std::string& writing) -> std::string {
-    if (writing == "心愛") return "ｺｺｱ";
-    if (writing == "大翔") return "ﾊﾙﾄ";
-    if (writing == "真紀") return "ﾏｷ";
-    return "";
-  };
-  r.isGeneral = [](const std::string& writing, const std::string&) { return writing != "心愛"; };
-  return r;
+// A kanji with its readings in the dictionary (half-width katakana).
+KanjiEntry Read(const std::string& kanji, int strokes, std::array<std::string, 6> readings) {
+  return KanjiEntry{kanji, {strokes, strokes, strokes, strokes}, readings, ">"};
 }
 
 // The sheet as a parent reads it: the heading, every name with its reading above it, the
@@ -74,13 +67,18 @@ ReadingSource Readings() {
 TEST(PdfSheet, TheSheetTellsTheHeadingNamesReadingsAndMarks) {
   test::TempWorkDir dir;
   const std::vector<Candidate> candidates = {
-      Name(3, {Kanji("真", 4, 4), Kanji("紀", 9, 9)}),
-      Name(1, {Kanji("心", 4, 4), Kanji("愛", 13, 13)}),
+      Name(3, {Read("真", 4, {"ﾏ", "ｼﾝ"}), Read("紀", 9, {"ｷ", "ﾉﾘ"})}),
+      Name(1, {Read("心", 4, {"ｺｺﾛ", "ｼﾝ"}), Read("愛", 13, {"ｱｲ", "ﾏﾅ"})}),
       Name(2, {Kanji("恵", 10, 10)}),
-      Name(1, {Kanji("大", 3, 3), Kanji("翔", 12, 12)}),
+      Name(1, {Read("大", 3, {"ﾀﾞｲ", "ｵｵ", "ﾋﾛ", "ﾊﾙ"}), Read("翔", 12, {"ｼｮｳ", "ｶｹﾙ", "ﾄ"})}),
   };
+  // 心愛 read ココア: no reading of 心 gives ココ.
+  const CandidateReadingMarks marks(
+      CandidateReadings::FromBytes(
+          "名読男.DAT", EncodeLines({"\"心愛\",\"ｺｺｱ\"", "\"大翔\",\"ﾊﾙﾄ\"", "\"真紀\",\"ﾏｷ\""})),
+      nullptr, candidates);
   const SheetContent sheet =
-      GatherSheet(SheetSettings(), Table(), candidates, "2026/12/20", Readings());
+      GatherSheet(SheetSettings(), Table(), candidates, "2026/12/20", &marks);
   EXPECT_EQ(WritePdfSheet(sheet, "sheet.pdf"), 1);
   EXPECT_EQ(PdfPages("sheet.pdf"), 1);
   const std::string text = PdfText("sheet.pdf");

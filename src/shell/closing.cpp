@@ -36,7 +36,7 @@ int ShowClosingScreen(Console& console, const Settings& settings) {
   const long long speed = settings.display.displaySpeed;
   const Palette p{m};
   const auto [first, second] = MenuSymbols(console.TimeText());
-  WriteInstruction(0);
+  WriteInstruction(kToMainMenu);
   const RegisteredNames names = ReadRegisteredNames();
 
   console.SetTextWindow();

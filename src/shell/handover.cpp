@@ -49,27 +49,7 @@ void HandOver(Console& console, const Settings& settings, const std::string& pro
   console.StartProgram(program, HandOverArgs(settings));
 }
 
-std::string ProgramForInstruction(int instruction) {
-  switch (instruction) {
-    case 1:
-      return "KM";
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 11:
-    case 12:
-    case 25:
-      return "KM3";
-    case 7:
-    case 8:
-    case 21:
-    case 22:
-      return "KM4";
-    default:
-      return "KM2";
-  }
-}
+std::string ProgramForInstruction(int instruction) { return std::string(ProgramOf(instruction)); }
 
 void StartOpeningProgram(Console& console, const std::string& program) {
   console.SetTextWindow();
@@ -79,7 +59,7 @@ void StartOpeningProgram(Console& console, const std::string& program) {
   console.PrintLine(program + " は、ナヅケミールの作業の中から起動されるプログラムです。");
   console.PrintLine("姓や男女の区別が分からないので、作業を始めるプログラム KM を起動します。");
   console.Pause(3500);
-  console.StartProgram("KM", {});
+  console.StartProgram(kProgramKm, {});
 }
 
 Settings StartSettings(Console& console, const std::string& program,

@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "settings/settings.h"
+#include "shell/menu_table.h"
 
 namespace km {
 
@@ -32,7 +33,7 @@ std::optional<HandOverValues> ParseHandOverArgs(const std::vector<std::string>& 
 [[noreturn]] void HandOver(Console& console, const Settings& settings, const std::string& program,
                            int instruction);
 
-// The program of the suite that serves an instruction at its start.
+// The program of the suite that serves an instruction at its start (see menu_table.h).
 std::string ProgramForInstruction(int instruction);
 
 // Says that the program must be started from the opening program and starts KM.

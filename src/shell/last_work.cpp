@@ -32,7 +32,7 @@ std::optional<LastWork> ReadLastWork() {
     reader.Fail("男女の別は 1 か 2 のはずですが、" + std::to_string(sex) + " です。");
   work.sex = static_cast<int>(sex);
   for (std::size_t i = 0; i < 3; ++i) {
-    for (std::size_t k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < kStrokeKinds; ++k) {
       const long long n = reader.ReadNumber();
       const bool inName = i < work.familyName.size();
       if (inName ? n < 1 || n > kMaxFamilyStrokes : n != 0) {

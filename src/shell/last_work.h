@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings.h"
+
 namespace km {
 
 inline constexpr char kLastWorkFile[] = "ZENKAI.DAT";
@@ -17,7 +19,7 @@ inline constexpr char kLastWorkFile[] = "ZENKAI.DAT";
 struct LastWork {
   std::vector<std::string> familyName;          // one to three characters
   int sex = 1;                                  // 1 boy, 2 girl
-  std::array<std::array<int, 4>, 3> strokes{};  // [character][kind - 1]
+  std::array<std::array<int, kStrokeKinds>, 3> strokes{};  // [character][kind - 1]
 
   std::string FamilyText() const;
   bool operator==(const LastWork&) const = default;

@@ -3,25 +3,10 @@
 #include <array>
 
 #include "console/helpers.h"
+#include "shell/menu_table.h"
 
 namespace km {
 namespace {
-
-struct MenuItem {
-  const char* text;
-  int dots;  // text and dots together are always 50 columns wide
-};
-
-constexpr std::array<MenuItem, 8> kItems = {{
-    {"音から名前を考える", 16},
-    {"漢字の組み合わせから名前を考える", 9},
-    {"名前の候補表を見てさらに候補を絞る", 8},
-    {"名前の候補表を見る", 16},
-    {"名前の候補表の印刷を試みる", 12},
-    {"諸準備をする", 19},
-    {"漢字辞書の修正などをする", 13},
-    {"作業を終了する", 18},
-}};
 
 constexpr std::array<const char*, 8> kFullWidthDigits = {"１", "２", "３", "４",
                                                          "５", "６", "７", "８"};
@@ -68,15 +53,14 @@ int ShowMainMenu(Console& console, const Settings& settings,
     console.SetColour(p.Normal());
     console.PrintLine("------------  ");
     console.PrintLine();
-    for (int item = 1; item <= 8; ++item) {
-      const MenuItem& it = kItems[static_cast<std::size_t>(item - 1)];
+    for (const MainMenuEntry& entry : kMainMenu) {
       console.PrintText(std::string(11, ' '));
       console.SetColour(p.Request());
       console.PrintText(second + " ");
       console.SetColour(p.Heading());
-      console.PrintText(it.text);
+      console.PrintText(entry.text);
       console.SetColour(p.Normal());
-      console.PrintLine(Repeat("・", it.dots) + " " + kFullWidthDigits[item - 1] + "  ");
+      console.PrintLine(Repeat("・", entry.dots) + " " + kFullWidthDigits[entry.item - 1] + "  ");
     }
     console.PrintLine();
     for (int i = 0; i < 12; ++i) {
@@ -90,8 +74,8 @@ int ShowMainMenu(Console& console, const Settings& settings,
     console.PrintLine();
     console.PrintLine();
     const double answer = console.AskNumber("希望する作業の番号を入れてリターンして下さい。");
-    for (int item = 1; item <= 8; ++item) {
-      if (answer == item) return item;
+    for (const MainMenuEntry& entry : kMainMenu) {
+      if (answer == static_cast<int>(entry.item)) return entry.item;
     }
   }
 }
