@@ -242,8 +242,8 @@ class SheetWriter {
     const Extent e = page_.Text(kMargin + 10, y_ + 3, label, kTextFont, 13, kInk);
     page_.Text(kMargin + 16 + e.width, y_ + 6.5,
                std::to_string(names.size()) + "名" +
-                   (g == 1   ? "　いちばん良いとされた名前"
-                    : g == 3 ? "　登録したばかりの名前"
+                   (g == 1   ? "　いちばん有力な名前"
+                    : g == 3 ? "　新しく登録した名前"
                              : ""),
                kTextFont, 8.5, kSoft);
     y_ += 28;
