@@ -20,27 +20,23 @@ using scenario::WorkDir;
 constexpr char kFamilyQuestion[] = "お子さんの姓（苗字）を全角文字で入れてリターンして下さい。";
 
 // A file the opening writes at its end that cannot be written is named before the first
-// question: ZENKAI.DAT by the opening itself, the files every start reads by the check of
-// the start.
+// question: ZENKAI.DAT, and a category file of the test table when the table is to be
+// filled anew (AA1.RND is gone).
 TEST(Opening, AFileItWritesThatCannotBeWrittenIsNamedBeforeTheFirstQuestion) {
-  const struct {
-    std::string name;
-    std::string message;
-  } cases[] = {
-      {"ZENKAI.DAT", "ファイル ZENKAI.DAT はディレクトリで、ファイルではありません。"},
-      {"SEI2.RND", "ファイルでないもの（フォルダなど）があります。別の名前に移して下さい。\n  SEI2.RND"},
-      {"DANJO.DAT", "ファイルでないもの（フォルダなど）があります。別の名前に移して下さい。\n  DANJO.DAT"},
-  };
-  for (const auto& [name, message] : cases) {
+  for (const std::string name : {"ZENKAI.DAT", "AB1.RND"}) {
     SCOPED_TRACE(name);
     WorkDir work("work");
+    fs::remove(work / "AA1.RND");
     fs::remove(work / name);
     fs::create_directory(work / name);
     const auto run = RunProgram(work, "KM", {}, Lines({"林", "1", "", "", "", ""}));
     EXPECT_EQ(run.exitStatus, 2) << run.output;
-    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ファイル " + name + " はディレクトリで、ファイルではありません。"),
+              std::string::npos)
+        << run.output;
     EXPECT_EQ(run.Find(kFamilyQuestion), nullptr);
     EXPECT_TRUE(run.screens.empty());
+    EXPECT_FALSE(fs::exists(work / "AA1.RND"));
   }
 }
 

@@ -786,18 +786,6 @@ std::string ProgramName(const std::string& argv0) {
   return slash == std::string::npos ? argv0 : argv0.substr(slash + 1);
 }
 
-// Takes the session lock of the work folder (the current directory).  False, with the
-// other session told of on standard error, when the folder is in use: nothing was read or
-// written then.
-bool OpenSession(const std::string& program) {
-  const SessionLockResult lock = TakeSessionLock(program);
-  if (lock.held) return true;
-  char cwd[PATH_MAX];
-  const std::string folder = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
-  std::cerr << SessionBusyMessage(folder, lock.other) << std::flush;
-  return false;
-}
-
 }  // namespace
 
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
@@ -808,7 +796,7 @@ int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<st
   try {
     // One session per work folder, before any file is read or written.
     const std::string program = ProgramName(argc > 0 ? argv[0] : "");
-    if (!OpenSession(program)) return kSessionBusyStatus;
+    if (!OpenSession(program, std::cerr)) return kSessionBusyStatus;
     RemoveAbandonedRewriteFiles();  // only now: no rewrite of another session is under way
     console = Console::FromEnvironment();
     status = body(*console, args);
@@ -816,15 +804,15 @@ int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<st
     console->Restore();
   } catch (const FileError& e) {
     if (console) console->Restore();
-    // It may quote a file's bytes; its own line ends (a list of missing files) stay.
-    std::cerr << VisibleControls(e.what(), /*keepLineEnds=*/true) << std::endl;
+    // It may quote a file's bytes; its own line ends stay.
+    std::cerr << VisibleControls(e.what(), true) << std::endl;
     status = 2;
   } catch (const EndOfInput&) {
     if (console) console->Restore();
     status = 3;
   } catch (const std::exception& e) {
     if (console) console->Restore();
-    std::cerr << "異常が起きたため終了します: " << VisibleControls(e.what()) << std::endl;
+    std::cerr << "異常が起きたため終了します: " << VisibleControls(e.what(), true) << std::endl;
     status = 1;
   }
   EndBySignalIfAsked();

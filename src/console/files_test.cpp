@@ -368,6 +368,8 @@ TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) 
       {"SUB.DAT", Planted::kLinkOutside, false},
       {"JSUB.DAT", Planted::kEmptyDirectory, false},
       {"NAKOUHO2.DAT", Planted::kFifo, false},
+      {"TPBK.RND", Planted::kLinkOutside, false},
+      {"PRINTJOB.TXT", Planted::kFile, true},
       {"SUB.DAT", Planted::kFile, true},  // the scratch file itself stays
       {".a.tmp12x", Planted::kFile, true},
       {".T.DAT.tmp0123456789AB", Planted::kFile, true},  // no name of a rewrite
@@ -380,6 +382,15 @@ TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) 
         << c.name << " " << static_cast<int>(c.planted);
     fs::remove_all(c.name);
   }
+  EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
+}
+
+TEST_F(FilesTest, ARecordFileIsNeverWrittenThroughALink) {
+  test::PutBytes("OUTSIDE", "outside");
+  fs::create_symlink(work_.path() / "OUTSIDE", "TPBK.RND");
+  EXPECT_NE(ErrorOf([] { RecordFile("TPBK.RND", 4).Write(1, "abcd"); }).find("リンクになっています"),
+            std::string::npos);
+  EXPECT_NE(ErrorOf([] { RecordFile("TPBK.RND", 4); }), "");
   EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
 }
 

@@ -77,7 +77,8 @@ void Printer::Append(std::string_view utf8) {
                                     kStopped);
   }
   const std::string path = command_ ? std::string(kJobFile) : target_;
-  const int fd = OpenFile(path, O_WRONLY | O_CREAT | O_APPEND);
+  // The printout of a command is a file of the work folder: never written through a link.
+  const int fd = OpenFile(path, O_WRONLY | O_CREAT | O_APPEND | (command_ ? O_NOFOLLOW : 0));
   bool ok = fd >= 0 && WriteAllBytes(fd, utf8);
   const int err = errno;
   if (fd >= 0 && ::close(fd) != 0 && ok) ok = false;

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 
 #include "console/codec.h"
 #include "console/files.h"
@@ -41,7 +43,10 @@ int InheritedLock(const std::string& lockPath) {
   ::unsetenv(kSessionLockVariable);  // nothing started from here needs it
   if (*end != '\0' || fd < 0 || fd > 1 << 20) return -1;
   struct stat held, named;
-  if (::fstat(static_cast<int>(fd), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
+  if (::fstat(static_cast<int>(fd), &held) != 0) return -1;
+  // Whatever the descriptor is, the exec left it open: no child of this program gets it.
+  ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+  if (!S_ISREG(held.st_mode)) return -1;
   if (::lstat(lockPath.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
       named.st_ino != held.st_ino) {
     return -1;
@@ -49,7 +54,6 @@ int InheritedLock(const std::string& lockPath) {
   // flock on the descriptor that already holds the lock only confirms it; it fails when
   // the lock belongs to another open of the file.
   if (::flock(static_cast<int>(fd), LOCK_EX | LOCK_NB) != 0) return -1;
-  ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
   return static_cast<int>(fd);
 }
 
@@ -154,6 +158,15 @@ SessionLockResult TakeSessionLock(const std::string& program, const std::string&
   WriteHolder(fd, SessionHolder{::getpid(), program, NowText()});
   result.held = true;
   return result;
+}
+
+bool OpenSession(const std::string& program, std::ostream& say) {
+  const SessionLockResult lock = TakeSessionLock(program);
+  if (lock.held) return true;
+  char cwd[PATH_MAX];
+  const std::string folder = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  say << SessionBusyMessage(folder, lock.other) << std::flush;
+  return false;
 }
 
 bool HoldsSessionLock() { return g_lockFd >= 0; }

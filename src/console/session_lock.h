@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,11 @@ struct SessionLockResult {
 // Throws FileError when the lock file cannot be made or is not a file (a link, a
 // directory, a FIFO planted at its name).
 SessionLockResult TakeSessionLock(const std::string& program, const std::string& dir = ".");
+
+// Takes the lock of the current directory for the program at its start.  False, with the
+// other session described on say (SessionBusyMessage), when the folder is in use: nothing
+// of it was read or written then.  Throws FileError as TakeSessionLock does.
+bool OpenSession(const std::string& program, std::ostream& say);
 
 // True when this process holds the lock of its session.
 bool HoldsSessionLock();

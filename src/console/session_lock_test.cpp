@@ -111,7 +111,7 @@ TEST_F(SessionLockTest, AVariableThatNamesNoLockOfThisFolderIsNotTrusted) {
     EXPECT_EQ(TryInOtherProcess().rfind("busy ", 0), 0u) << fd;  // a lock of its own
     ReleaseSessionLock();
   }
-  EXPECT_EQ(::fcntl(other, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);  // left as it was, open
+  EXPECT_EQ(::fcntl(other, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);  // still open, and closed for children
   EXPECT_EQ(test::GetBytes("OTHER"), "x");
   ::close(other);
 }
