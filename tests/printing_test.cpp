@@ -141,7 +141,7 @@ TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
   for (const auto& screen : run.screens) EXPECT_EQ(screen.program, "KM3");
   const auto* end = run.Find("候補表に入っている候補の印刷を終わります。");
   ASSERT_NE(end, nullptr);
-  EXPECT_NE(end->Joined().find("候補表の 5 の名前を、A4 で 1 ページの PDF にして、ファイル「" +
+  EXPECT_NE(end->Joined().find("候補表の名前 5 個を、A4 で 1 ページの PDF の用紙にして、ファイル「" +
                                (work.path() / "sheet.pdf").string() + "」に書きました。"),
             std::string::npos)
       << end->Text();

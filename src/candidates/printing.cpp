@@ -240,8 +240,8 @@ void PrintCandidateSheet(Console& console, Settings& settings, TableInUse& table
   console.PrintLine();
   console.PrintLine("候補表に入っている候補の印刷を終わります。");
   console.PrintLine();
-  console.PrintLine("候補表の " + std::to_string(content.NameCount()) + " の名前を、A4 で " +
-                    std::to_string(pages) + " ページの PDF にして、ファイル「" + shown +
+  console.PrintLine("候補表の名前 " + std::to_string(content.NameCount()) + " 個を、A4 で " +
+                    std::to_string(pages) + " ページの PDF の用紙にして、ファイル「" + shown +
                     "」に書きました。");
   console.PrintLine();
   WaitForKey(console, settings.display.colourMode);

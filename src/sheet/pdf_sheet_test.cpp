@@ -135,6 +135,16 @@ TEST(PdfSheet, ManyNamesRunOverPagesAndEveryNameStands) {
   EXPECT_EQ(CountOf(text, "ページ"), pages);
 }
 
+// An empty table still gives a sheet: its heading and a word for every group.
+TEST(PdfSheet, AnEmptyTableGivesOnePageThatSaysSo) {
+  test::TempWorkDir dir;
+  EXPECT_EQ(WritePdfSheet(GatherSheet(SheetSettings(), Table(), {}, "2026/12/20"), "sheet.pdf"), 1);
+  const std::string text = PdfText("sheet.pdf");
+  EXPECT_NE(text.find("山田家"), std::string::npos);
+  EXPECT_EQ(CountOf(text, "この候補群に入っている名前はありません。"), 3);
+  EXPECT_EQ(CountOf(text, "四つの数のでき方"), 0);
+}
+
 // The sheet replaces the file whole; a sheet that cannot be written leaves nothing behind
 // and names the file.
 TEST(PdfSheet, TheSheetReplacesTheFileWholeOrIsReported) {
