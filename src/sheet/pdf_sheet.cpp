@@ -130,6 +130,7 @@ class Page {
     if (width > 0) {
       pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
       pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+      pango_layout_set_spacing(layout, static_cast<int>(size * 0.2 * PANGO_SCALE));
     }
     pango_layout_set_text(layout, text.c_str(), -1);
     return layout;
@@ -205,11 +206,23 @@ class SheetWriter {
                   {RatingClass::kC, "少し悪い"},
                   {RatingClass::kD, "非常に悪い"}};
     for (const auto& l : legend) {
-      x += page_.Text(x, y_, SheetMark(l.cls), kTextFont, 11, MarkColour(l.cls)).width + 2;
+      x += Mark(x, y_, l.cls, 11).width + 2;
       x += page_.Text(x, y_ + 2, l.words, kTextFont, 8.5, kSoft).width + 12;
     }
     page_.Text(x, y_ + 2, "印のない数は画数条件表のどこにもない数です。", kTextFont, 8.5, kSoft);
     y_ += 22;
+  }
+
+  // A mark in its colour, top at y; × is set larger, its glyph being much smaller than
+  // those of the other marks.
+  static double MarkScale(RatingClass cls) { return cls == RatingClass::kD ? 1.35 : 1.0; }
+  Extent Mark(double x, double y, RatingClass cls, double size) {
+    const double scaled = size * MarkScale(cls);
+    return page_.Text(x, y - (scaled - size) * 0.55, SheetMark(cls), kTextFont, scaled,
+                      MarkColour(cls));
+  }
+  Extent MeasureMark(RatingClass cls, double size) {
+    return page_.Measure(SheetMark(cls), kTextFont, size * MarkScale(cls));
   }
 
   void Footer() {
@@ -322,11 +335,10 @@ class SheetWriter {
                  Align::kCentre);
       const std::string value = std::to_string(name.sums[i]);
       const Extent v = page_.Measure(value, kTextFont, size);
-      const Extent m = page_.Measure(SheetMark(name.ratings[i]), kTextFont, size);
+      const Extent m = MeasureMark(name.ratings[i], size);
       const double start = x + (cellWidth - v.width - m.width - 3) / 2;
       page_.Text(start, top + size * 0.75, value, kTextFont, size, kInk);
-      page_.Text(start + v.width + 3, top + size * 0.75, SheetMark(name.ratings[i]), kTextFont,
-                 size, MarkColour(name.ratings[i]));
+      Mark(start + v.width + 3, top + size * 0.75, name.ratings[i], size);
     }
   }
 
@@ -452,11 +464,10 @@ class SheetWriter {
                    kInk);
       }
       const Extent v = page_.Measure(std::to_string(f.value), kTextFont, 11);
-      const Extent m = page_.Measure(SheetMark(name.ratings[i]), kTextFont, 10);
+      const Extent m = MeasureMark(name.ratings[i], 10);
       const double start = centre - (v.width + m.width + 2) / 2;
       page_.Text(start, totalTop + 2, std::to_string(f.value), kTextFont, 11, kInk);
-      page_.Text(start + v.width + 2, totalTop + 3, SheetMark(name.ratings[i]), kTextFont, 10,
-                 colour);
+      Mark(start + v.width + 2, totalTop + 3, name.ratings[i], 10);
     }
   }
 
