@@ -265,6 +265,28 @@ void ShowMethodTexts(Console& console, const Settings& settings, TextWording wor
   if (device == Device::kScreen) console.SetColour(palette.Normal());
 }
 
+std::string MethodSentence(int sum, const NamingConditions& conditions, TextWording wording) {
+  std::string sentence;
+  for (std::string_view line : MethodLines(sum, conditions, wording)) {
+    for (;;) {
+      if (line.starts_with(" ")) {
+        line.remove_prefix(1);
+      } else if (line.starts_with("　")) {
+        line.remove_prefix(3);
+      } else {
+        break;
+      }
+    }
+    sentence += line;
+  }
+  for (std::string_view quote : {"「", "」"}) {
+    for (std::size_t at; (at = sentence.find(quote)) != std::string::npos;) {
+      sentence.erase(at, quote.size());
+    }
+  }
+  return sentence;
+}
+
 void ShowMethodDiagram1(Console& console, const Settings& settings, const SumLabels& labels,
                         Device device) {
   ShowDiagram(console, settings, 1, labels, device);

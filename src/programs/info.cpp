@@ -128,6 +128,7 @@ std::string HelpText(const std::string& program) {
       "  KM_PRINTER=FILE       印刷の行（UTF-8）を書き加えるファイル。既定は作業フォルダの"
       "PRINTER.TXT\n"
       "  KM_PRINTER='|COMMAND' 一回の印刷の行をまとめてコマンドに渡す（例: '|lp'）\n"
+      "  KM_PRINTER=FILE.pdf   メニュー５の候補表を A4 の PDF の用紙にしてFILE.pdfに書く\n"
       "  KM_SCREEN_LOG=FILE    入力を読む前ごとに、画面の25行をFILEに書き加える\n"
       "  KM_DELAY_UNIT_US=N    表示の間の一単位（マイクロ秒）。0 で間を置かない\n"
       "  KM_CLOCK='YYYY-MM-DD HH:MM:SS'  時計を固定する\n"
