@@ -150,7 +150,17 @@ class Menu1 {
 
   void Run() {
     std::string notice;
-    for (const std::string& n : notices_) notice += (notice.empty() ? "" : "\n") + n;
+    // A sentence a line: a notice quotes messages longer than a row.
+    for (const std::string& n : notices_) {
+      std::string sentence;
+      for (const std::string& ch : Characters(n)) {
+        sentence += ch;
+        if (ch != "。") continue;
+        notice += (notice.empty() ? "" : "\n") + sentence;
+        sentence.clear();
+      }
+      if (!sentence.empty()) notice += (notice.empty() ? "" : "\n") + sentence;
+    }
     for (;;) {
       const FirstAnswer answer = AskFirst(notice);
       notice.clear();
