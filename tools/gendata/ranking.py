@@ -45,7 +45,7 @@ AVOIDED = set(
     # added: death and mourning
     "逝歿殉骸柩棺墳屠戮絞斃夭冥髑髏殯哀孤幽瀕"
     # illness and the body's waste
-    "痰嘔吐痔疹痒腫瘤疽癪痘疱痺症垢滓糟漏尻肛臀屎溲洟"
+    "鬱痰嘔吐痔疹痒腫瘤疽癪痘疱痺症垢滓糟漏尻肛臀屎溲洟"
     # crime and violence
     "銃砲弾爆撃刃刺襲脅拐窃賄賂贋偽謀殲潰砕挫剖"
     # insult and vice

@@ -338,11 +338,11 @@ def reading_triples(uses):
     return out
 
 
-def kanji_facts(delivered, counts, name_readings):
-    """The KanjiFacts of every delivered kanji and of 々.  Every delivered kanji is a
-    常用漢字, a 人名用漢字 or a legal old form, so a given name may hold each of them."""
+def kanji_facts(listed, counts, name_readings):
+    """The KanjiFacts of the listed kanji and of 々.  Every listed kanji is a 常用漢字, a
+    人名用漢字 or a legal old form, so a given name may hold each of them."""
     out = []
-    for ch in sorted(set(delivered) | {REPEAT_MARK}, key=sjis):
+    for ch in sorted(set(listed) | {REPEAT_MARK}, key=sjis):
         out.append(KanjiFacts(ch, counts.used[ch], counts.boys[ch], counts.girls[ch], True,
                               ch in AVOIDED, reading_triples(name_readings.of(ch))))
     return out

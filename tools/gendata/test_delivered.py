@@ -197,7 +197,11 @@ class NamesFileTest(unittest.TestCase):
         kanji, _ = NamesFile.get()
         delivered = {r[0] for name, recs in DictionaryData.get().items() for r in recs[8:]}
         chars = [k.kanji for k in kanji]
-        self.assertEqual(set(chars), delivered | {"々"})
+        self.assertLessEqual(delivered | {"々"}, set(chars))
+        # A 常用漢字 of more strokes than the dictionaries hold still has its line, so that
+        # menu 1 knows a given name may hold it.
+        self.assertIn("鬱", set(chars) - delivered)
+        self.assertLess(len(set(chars) - delivered), 10)
         codes = [shiftjis.sjis(c) for c in chars]
         self.assertEqual(codes, sorted(set(codes)), "ascending, each once")
         for k in kanji:

@@ -3,7 +3,7 @@
 import collections
 import unittest
 
-from gendata import entries, ranking
+from gendata import entries, files, ranking
 
 
 class RankingTest(unittest.TestCase):
@@ -54,6 +54,34 @@ class RankingTest(unittest.TestCase):
         entries2 = [e for e in entries if e is not used] + [avoided]
         books = ranking.split_dictionaries(entries2)
         self.assertNotIn("死", {e.kanji for e in books[0]})
+
+
+class OrderTest(unittest.TestCase):
+    """The order within a file: the boy's and the girl's main dictionary, the others."""
+
+    @staticmethod
+    def entry(kanji, strokes, uses, boys, girls):
+        e = entries.Entry()
+        e.kanji, e.strokes, e.uses, e.unclassified = kanji, (strokes,) * 4, uses, 0
+        e.boys, e.girls = boys, girls
+        e.avoided = kanji in ranking.AVOIDED
+        e.rank = (e.avoided, True, -uses, 0, 0, ord(kanji))
+        return e
+
+    def test_each_sex_first_and_the_avoid_list_last_of_every_stroke_count(self):
+        main = [self.entry("子", 3, 900, 10, 850), self.entry("大", 3, 800, 600, 150),
+                self.entry("亡", 3, 950, 500, 400),     # avoided, however much used
+                self.entry("久", 3, 300, 150, 200), self.entry("郎", 9, 700, 690, 1),
+                self.entry("美", 9, 990, 40, 900), self.entry("哀", 9, 5, 2, 2)]
+        more = [self.entry("死", 6, 99, 50, 40), self.entry("仮", 6, 1, 0, 1),
+                self.entry("伎", 6, 3, 1, 1)]
+        order = {name: [e.kanji for e in book]
+                 for name, book in files.dictionary_files([main, more])}
+        self.assertEqual(order["基本辞書男"], list("大久子亡郎美哀"))
+        self.assertEqual(order["基本辞書女"], list("子久大亡美郎哀"))
+        self.assertEqual(order["副辞書１"], list("伎仮死"))
+        self.assertEqual(order["自分辞書"], order["基本辞書男"])
+        self.assertEqual(list(order), ["基本辞書男", "基本辞書女", "副辞書１", "自分辞書"])
 
 
 if __name__ == "__main__":
