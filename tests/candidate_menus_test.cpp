@@ -142,10 +142,10 @@ TEST(CandidateMenus, ThePrintoutHandsTheDiagramToKm4AndGoesOnAfterIt) {
     std::string sex, caption, name, groupLine;
   } cases[] = {
       {"1", "第１図", "男の子",
-       "(  1)   山田    真紀    10    9           27     15     12     19   (◎○　　) "},
+       "(  1)  山田    真紀      10     9            27    15    12    19   (◎○　　) "},
       // The girl's table under stroke kind 2 and the methods 2, 2, 2.
       {"2", "第２図", "女の子",
-       "(  1)   山田    恵那    12    7           27     17     10     19   (◎　　　) "},
+       "(  1)  山田    恵那      12     7            27    17    10    19   (◎　　　) "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sex);

@@ -64,7 +64,22 @@ PATHS = {
                               None, ('KM2', None, ['', '2', '', ''])),
     'test table refill': ('preparations', None, 'KM3', ['', '4', '', '1'], None,
                           ('KM2', None, ['', '2', '', ''])),
+    # KM: the opening of a new work (林, a boy, four stroke counts), then KM2's main menu.
+    'opening': ('work', None, 'KM', ['林', '1', '8', '8', '8', '8'], None,
+                ('KM', None, ['1'])),
+    # Menu 1 (KM with SIJI.DAT 1): the reading ゆか, 由花 in detail and registered.
+    'menu 1 registration': ('menu1', '1', 'KM', ['ゆか', '2', '1', '900'], {'DANJO.DAT': b'2\r\n'},
+                            ('KM3', '4', [''] * 6)),
+    'printing to a file': ('candidates', None, 'KM3', ['5', ''], None, ('KM3', '4', [''] * 6)),
+    'printing to a command': ('candidates', None, 'KM3', ['5', ''], None,
+                              ('KM3', '4', [''] * 6)),
 }
+
+# The start arguments of a path's program and of its check when they are not a boy's
+# hand-over values (KM opens the work without them), and further environment variables.
+GIRL = ['山田', '2', '2']
+PATH_ARGS = {'menu 1 registration': GIRL}
+PATH_ENV = {'printing to a command': {'KM_PRINTER': '|cat > /dev/null'}}
 
 ENV = dict(os.environ, KM_DELAY_UNIT_US='0', KM_CLOCK='2026-12-20 10:00:00', KM_SEED='3')
 # LeakSanitizer cannot run under ptrace: the traced runs leave leaks to the check runs.
@@ -94,8 +109,10 @@ def snapshot(work):
     return files
 
 
-def run(bin_dir, work, program, answers, strace=None, env=ENV):
-    args = [os.path.join(bin_dir, program)] + (BOY if program != 'KM' else [])
+def run(bin_dir, work, program, answers, strace=None, env=ENV, start_args=None):
+    if start_args is None:
+        start_args = BOY if program != 'KM' else []
+    args = [os.path.join(bin_dir, program)] + start_args
     if strace:
         args = ['strace', '-f', '-qq'] + strace + args
     data = ('\n'.join(answers) + '\n').encode('utf-8')
@@ -161,8 +178,8 @@ def whole(name, data):
             raise ValueError('a record is cut')
     elif name.startswith('名候補') or name == 'NAKOUHO2.DAT':
         whole_candidates(data)
-    elif name in ('辞書.DAT', 'JSUB.DAT', '画表.DAT', 'LA.DAT', 'SIJI.DAT', 'DANJO.DAT') or \
-            name.startswith('JOUKEN'):
+    elif name in ('辞書.DAT', 'JSUB.DAT', '画表.DAT', 'LA.DAT', 'SIJI.DAT', 'DANJO.DAT',
+                  'ZENKAI.DAT') or name.startswith('JOUKEN'):
         if not lines_of(data):
             raise ValueError('empty')
     elif name.endswith('.DAT'):
@@ -178,6 +195,11 @@ def check_files(before, after, now):
             continue  # the temporary file of a replacement cut short; the target is intact
         if name == LOCK_FILE:
             continue  # the session's lock: it names the process that held it
+        if name == 'PRINTER.TXT' and after.get(name, b'').startswith(data) and \
+                data.startswith(before.get(name, b'')):
+            continue  # the printer file takes the lines as they are printed
+        if name == 'PRINTJOB.TXT' and name not in after:
+            continue  # the printout of a command cut short, kept for the user
         if data == before.get(name) or data == after.get(name):
             continue
         try:
@@ -220,11 +242,14 @@ def file_operations(log, work):
 
 def trial_path(bin_dir, fixtures, name, trials, rnd, all_events):
     fixture, siji, program, answers, setup, check = PATHS[name]
+    start_args = PATH_ARGS.get(name)
+    env = dict(ENV, **PATH_ENV.get(name, {}))
+    traced_env = dict(TRACED_ENV, **PATH_ENV.get(name, {}))
     work = make_work(fixtures, fixture, siji, setup)
     before = snapshot(work)
     log = os.path.join(tempfile.gettempdir(), 'km_crash_%d.log' % os.getpid())
     ref = run(bin_dir, work, program, answers,
-              ['-o', log, '-y', '-e', 'trace=' + ','.join(SYSCALLS)], TRACED_ENV)
+              ['-o', log, '-y', '-e', 'trace=' + ','.join(SYSCALLS)], traced_env, start_args)
     with open(log) as f:
         events = file_operations(f.read(), work)
     os.unlink(log)
@@ -241,7 +266,8 @@ def trial_path(bin_dir, fixtures, name, trials, rnd, all_events):
         try:
             killed = run(bin_dir, work, program, answers,
                          ['-o', '/dev/null', '-e', 'trace=' + call,
-                          '-e', 'inject=%s:signal=KILL:when=%d' % (call, n)], TRACED_ENV)
+                          '-e', 'inject=%s:signal=KILL:when=%d' % (call, n)], traced_env,
+                         start_args)
             problems = []
             if killed.returncode not in (-9, 137):
                 problems.append('not killed (status %d)' % killed.returncode)
@@ -251,7 +277,8 @@ def trial_path(bin_dir, fixtures, name, trials, rnd, all_events):
             if check_siji is not None:
                 with open(os.path.join(work, 'SIJI.DAT'), 'w') as f:
                     f.write(check_siji + '\r\n')
-            again = run(bin_dir, work, check_program, check_answers)
+            again = run(bin_dir, work, check_program, check_answers, env=env,
+                        start_args=start_args if check_program != 'KM' else None)
             if again.returncode not in (0, 3):
                 problems.append('%s then ended with %d: %s' % (
                     check_program, again.returncode,

@@ -110,8 +110,11 @@ TEST(InfoOptions, CheckWorkLeavesAFolderThatAnotherSessionHasOpen) {
   ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
   const auto run = RunProgram(work, "KM", {"--check-work"}, "1\n");
   ::close(lock);
-  EXPECT_EQ(run.exitStatus, 0) << run.output;
-  EXPECT_EQ(run.output, "");
+  // The launcher ends with the check's status and its words: nothing is copied or started.
+  EXPECT_EQ(run.exitStatus, kSessionBusyStatus) << run.output;
+  EXPECT_NE(run.output.find("この作業フォルダの作業は、別のウィンドウで開かれています。"),
+            std::string::npos)
+      << run.output;
   EXPECT_FALSE(std::filesystem::exists(work / "LA.DAT"));
 }
 

@@ -3,8 +3,11 @@
 // KM4 prints between the two parts that KM3 prints).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
+#include "console/files.h"
 #include "scenario.h"
 
 namespace km {
@@ -82,6 +85,11 @@ TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
        "プリンターのコマンド「echo 用紙切れ >&2; exit 5」が終了状態 5 で終わり、印刷できません"
        "でした（用紙切れ）。印刷の内容は、ファイル PRINTJOB.TXT に残してあります。",
        "25"},
+      // Commands that end well but take none or only a part of the printout.
+      {"KM3", "5", "|exit 0",
+       "プリンターのコマンド「exit 0」は、印刷の内容 ", "25"},
+      {"KM3", "5", "|head -c 10 >/dev/null",
+       "プリンターのコマンド「head -c 10 >/dev/null」は、印刷の内容 ", "25"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program + " " + c.printer);
@@ -95,12 +103,81 @@ TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
     EXPECT_EQ(run.Find("候補表に入っている候補の印刷を終わります。"), nullptr);
     EXPECT_EQ(work.Read("SIJI.DAT"), c.instructionLeft + "\r\n");
     EXPECT_EQ(work.Read("名候補男.DAT"), before);
+    if (c.report.find("は、印刷の内容 ") != std::string::npos) {
+      EXPECT_NE(run.output.find("バイトしか読まずに終わりました。印刷できていません。"),
+                std::string::npos)
+          << run.output;
+    }
     if (c.printer.front() == '|') {
       const std::string kept = work.Read("PRINTJOB.TXT");
       EXPECT_EQ(CountOf(kept, "《Ａ》"), 1);  // the whole printout, KM4's diagram included
       EXPECT_NE(kept.find("第１候補群の名はこれで全てです。"), std::string::npos);
     }
   }
+}
+
+// What a command writes on its standard output.
+std::string Output(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;) {
+    out.append(buf, n);
+  }
+  return out;
+}
+
+// A printer file ending in .pdf: KM3 typesets the whole table as a PDF sheet in this one
+// run (no hand-over to KM4 for the method diagram), tells where it went, and prints no
+// line anywhere.
+TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
+  WorkDir work("candidates");
+  const std::string before = work.Read("名候補男.DAT");
+  work.Write("sheet.pdf", "an older sheet");
+  work.Write("名読男.DAT", EncodeLines({"\"真紀\",\"ﾏｷ\""}));
+  const auto run =
+      RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({"5", ""}), WithPrinter("sheet.pdf"));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  for (const auto& screen : run.screens) EXPECT_EQ(screen.program, "KM3");
+  const auto* end = run.Find("候補表に入っている候補の印刷を終わります。");
+  ASSERT_NE(end, nullptr);
+  EXPECT_NE(end->Joined().find("候補表の名前 5 個を、A4 で 1 ページの PDF の用紙にして、ファイル「" +
+                               (work.path() / "sheet.pdf").string() + "」に書きました。"),
+            std::string::npos)
+      << end->Text();
+
+  const std::string pdf = (work.path() / "sheet.pdf").string();
+  EXPECT_EQ(work.Read("sheet.pdf").substr(0, 5), "%PDF-");
+  const std::string info = Output("pdfinfo '" + pdf + "'");
+  ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
+  EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 1);
+  const std::string text = Output("pdftotext '" + pdf + "' -");
+  for (const char* part : {"山田家", "男の子の名前の候補", "2026年12月20日", "画数条件表「テスト用」",
+                           "真紀", "マキ", "江利那", "恵", "利", "真", "四つの数のでき方", "第１候補群",
+                           "第３候補群"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_EQ(CountOf(text, "四つの数のでき方"), 1);  // 恵, the one name of group 1
+  EXPECT_EQ(CountOf(text, "読みは未定"), 4);        // all but 真紀
+  EXPECT_LT(text.find("恵"), text.find("江利那"));     // group 1 before group 3
+  EXPECT_FALSE(std::filesystem::exists(work / "PRINTER.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(work / "PRINTJOB.TXT"));
+  for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".sheet.pdf.tmp"), std::string::npos);
+  }
+  EXPECT_EQ(work.Read("名候補男.DAT"), before);
+}
+
+// A sheet that cannot be written ends the program with a report naming it.
+TEST(Printing, APdfSheetThatCannotBeWrittenIsReported) {
+  WorkDir work("candidates");
+  const auto run = RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({"5", ""}),
+                              WithPrinter("/nonexistent/sheet.pdf"));
+  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_NE(run.output.find("PDF の用紙「/nonexistent/sheet.pdf」を書き込めません"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.Find("候補表に入っている候補の印刷を終わります。"), nullptr);
 }
 
 }  // namespace

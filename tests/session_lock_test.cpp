@@ -140,6 +140,25 @@ TEST(SessionLock, ASecondProgramOnAFolderInUseSaysSoAndTouchesNoFile) {
   EXPECT_FALSE(again.screens.empty());
 }
 
+// The launcher's check of the work folder may copy delivered files into it: not while
+// another session has it open.
+TEST(SessionLock, TheCheckOfTheWorkFolderCopiesNothingIntoAFolderInUse) {
+  WorkDir work("work");
+  OpenSession first(work, "KM2", {"山田", "2", "1"}, "");
+  ASSERT_TRUE(first.WaitForScreenOf("KM2"));
+  fs::remove(work / "画表.DAT");  // a file the delivered data holds
+  const auto before = Snapshot(work.path());
+  const auto run = RunProgram(work, "KM", {"--check-work"}, Lines({"1"}));
+  EXPECT_EQ(run.exitStatus, 4) << run.output;
+  EXPECT_NE(run.output.find("別のウィンドウで開かれています"), std::string::npos) << run.output;
+  EXPECT_EQ(Snapshot(work.path()), before);
+  EXPECT_EQ(first.Finish(), 3);
+  // With the session over, the check offers the copy as usual.
+  const auto again = RunProgram(work, "KM", {"--check-work"}, Lines({"1"}));
+  EXPECT_EQ(again.exitStatus, 0) << again.output;
+  EXPECT_TRUE(fs::exists(work / "画表.DAT"));
+}
+
 TEST(SessionLock, TheLockEndsWithAKilledSession) {
   WorkDir work("work");
   OpenSession first(work, "KM2", {"山田", "2", "1"}, "");

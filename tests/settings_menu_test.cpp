@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/files.h"
 #include "console/test_support.h"
 #include "scenario.h"
 
@@ -40,6 +41,19 @@ TEST(SettingsMenuScenario, TheGirlsConditionsAreChangedAndTheMainMenuFollows) {
             "40,2,2,2,\"辞書乙\",2,\"2.RND\",\"見本\",\"乙二\",2\r\n");
   EXPECT_EQ(test::FileText(work / "JOUKEN1.DAT"),
             "80,1,1,1,\"辞書甲\",1,\"1.RND\",\"テスト用\",\"甲一\",2\r\n");
+}
+
+// After menu 6 switched the work to the girl, the next start offers to continue with her.
+TEST(SettingsMenuScenario, TheNextStartContinuesWithTheSexSwitchedTo) {
+  WorkDir work("preparations");
+  work.Write("ZENKAI.DAT", EncodeLines({"\"山田\",1,3,3,3,3,5,5,5,5,0,0,0,0"}));
+  const auto run = RunProgram(work, "KM3", kBoy, Lines({"1", ""}));
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(test::FileText(work / "ZENKAI.DAT"), "\"山田\",2,3,3,3,3,5,5,5,5,0,0,0,0\r\n");
+  const auto next = RunProgram(work, "KM", {}, Lines({}));
+  const auto* offer = next.Find("前回の続き（");
+  ASSERT_NE(offer, nullptr) << next.output;
+  EXPECT_TRUE(offer->Contains("前回の続き（山田家・女の子）で始めますか。")) << offer->Text();
 }
 
 TEST(SettingsMenuScenario, TheTestTableIsRefilledByKmAndMenuSixComesBack) {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks the tools and libraries; installs the missing Debian packages when run as root.
 #   ensure_deps.sh          what building and running need
-#   ensure_deps.sh test     and what the tests need besides (tmux, python3, strace, clang)
+#   ensure_deps.sh test     and what the tests need besides (tmux, python3, strace, clang,
+#                           poppler-utils)
 #   ensure_deps.sh fuzz     what the fuzz targets need (clang with libFuzzer)
 need=""
 want=""
@@ -10,10 +11,21 @@ command -v g++ >/dev/null 2>&1 || need="$need g++"
 command -v make >/dev/null 2>&1 || need="$need make"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 [ -f /usr/include/benchmark/benchmark.h ] || want="$want libbenchmark-dev"
+# The PDF sheet of menu 5: Cairo and Pango, found through pkg-config, and a Japanese font.
+command -v pkg-config >/dev/null 2>&1 || need="$need pkg-config"
+pkg-config --exists cairo-pdf 2>/dev/null || need="$need libcairo2-dev"
+pkg-config --exists pangocairo 2>/dev/null || need="$need libpango1.0-dev"
+if ! command -v fc-list >/dev/null 2>&1; then
+  need="$need fontconfig fonts-ipaexfont"
+elif [ -z "$(fc-list :lang=ja family 2>/dev/null)" ]; then
+  need="$need fonts-ipaexfont"
+fi
 if [ "$1" = test ]; then
   command -v tmux >/dev/null 2>&1 || need="$need tmux"
   command -v python3 >/dev/null 2>&1 || need="$need python3"
   command -v strace >/dev/null 2>&1 || need="$need strace"
+  # The tests read the PDF sheet back as text and count its pages.
+  command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1 || need="$need poppler-utils"
 fi
 if [ "$1" = test ] || [ "$1" = fuzz ]; then
   # libFuzzer is in the compiler-rt package of clang's version (Debian 12: clang-14).

@@ -19,8 +19,8 @@ void RunCandidateListing(Console& console, Settings& settings, TableInUse& table
 }
 
 void RunCandidatePrinting(Console& console, Settings& settings, TableInUse& table,
-                          bool afterDiagram) {
-  PrintCandidates(console, settings, table, afterDiagram);
+                          bool afterDiagram, SheetWriter sheet) {
+  PrintCandidates(console, settings, table, afterDiagram, sheet);
 }
 
 }  // namespace km

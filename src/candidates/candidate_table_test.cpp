@@ -17,7 +17,8 @@ using test::PutBytes;
 
 std::string Sjis(const std::string& utf8) { return Utf8ToSjis(utf8).value(); }
 
-KanjiEntry Entry(const std::string& kanji, std::array<int, 4> strokes, const std::string& note) {
+KanjiEntry Entry(const std::string& kanji, std::array<int, kStrokeKinds> strokes,
+                 const std::string& note) {
   return KanjiEntry{kanji, strokes, {"ﾖﾐ", "", "ﾖﾐ3", "", "", ""}, note};
 }
 

@@ -401,6 +401,8 @@ class Review {
       }
       WaitForKey(console_, p_.m);
     }
+    console_.SetColour(p_.Normal());
+    console_.PrintLine("検討の結果を、候補表 " + CandidateFile(s_.sex) + " に書き込みました。");
     console_.SetColour(p_.Wait());
     console_.PrintLine("最初のメニューにもどりますので、しばらくお待ち下さい。");
     ShortPause(console_, s_.display.displaySpeed);

@@ -96,6 +96,8 @@ TEST_F(ReviewTest, MovesRemovesAndKeepsNamesInTheirPlacesAndLeavesOtherGroupsAlo
   // The first name has no name before it.
   EXPECT_EQ(test::Flat(s.Reads()[2]).find("5を打って"), std::string::npos);
   EXPECT_TRUE(s.ShownAtPause("候補表の名前の検討を終わります。"));
+  // Once the table is written the screen says so, before the main menu comes back.
+  EXPECT_TRUE(s.ShownAtPause("検討の結果を、候補表 名候補男.DAT に書き込みました。"));
 }
 
 TEST_F(ReviewTest, TheDecisionBeforeIsTakenBackAndTheLastOneAtTheEnd) {
@@ -159,6 +161,7 @@ TEST_F(ReviewTest, NoGroupOrAnEmptyGroupWritesNothing) {
     const test::Script s = Review({answer});
     EXPECT_EQ(s.ShownAtPause("失礼いたしました。第１候補群に入っている名前はありませんでした。"),
               answer == "1");
+    EXPECT_FALSE(s.ShownAtPause("に書き込みました。"));
   }
   EXPECT_EQ(ReadFileBytes("名候補男.DAT"), before);
   EXPECT_FALSE(FileExists("NAKOUHO2.DAT"));

@@ -242,6 +242,7 @@ void OnContinue(int) {
 void OnEndSignal(int sig) {
   const int savedErrno = errno;
   if (g_endSignal != 0 || sig == SIGQUIT) {
+    EndPrinterCommandAtOnce();  // no printer command outlives the program
     RestoreTerminalNow();
     ::signal(sig, SIG_DFL);
     ::raise(sig);  // delivered when the handler returns
@@ -357,6 +358,47 @@ class TerminalIo : public ConsoleIo {
   void Show(Screen& screen) override { Render(screen, screen.row(), screen.column()); }
 
   void Sleep(long long microseconds) override { SleepUnlessEnding(microseconds); }
+
+  bool SleepUnlessKey(long long microseconds) override {
+    if (!pending_.empty()) {  // typed after the last key pause, while this screen was drawn
+      pending_.clear();
+      return true;
+    }
+    timespec deadline{};
+    ::clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += static_cast<time_t>(microseconds / 1000000);
+    deadline.tv_nsec += static_cast<long>((microseconds % 1000000) * 1000);
+    if (deadline.tv_nsec >= 1000000000L) {
+      deadline.tv_sec += 1;
+      deadline.tv_nsec -= 1000000000L;
+    }
+    for (;;) {
+      if (g_endSignal != 0) return false;
+      timespec now{};
+      ::clock_gettime(CLOCK_MONOTONIC, &now);
+      long long left = (deadline.tv_sec - now.tv_sec) * 1000000000LL +
+                       (deadline.tv_nsec - now.tv_nsec);
+      if (left <= 0) return false;
+      const timespec wait{static_cast<time_t>(left / 1000000000LL),
+                          static_cast<long>(left % 1000000000LL)};
+      pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wakePipe[0], POLLIN, 0}};
+      const int ready = ::ppoll(fds, g_wakePipe[0] >= 0 ? 2 : 1, &wait, nullptr);
+      if (ready < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (ready == 0) return false;
+      if (g_wakePipe[0] >= 0 && fds[1].revents != 0) {
+        DrainWakePipe();
+        continue;
+      }
+      if (fds[0].revents == 0) continue;
+      // The key is taken: it asked for the rest of the screen at once.  At end of input
+      // nothing is taken; the next question sees the end.
+      const std::optional<std::string> key = NextKey(0);
+      return key.has_value() && !key->empty();
+    }
+  }
 
   void Restore() override {
     g_terminal.owned = 0;
@@ -550,6 +592,7 @@ void Console::LogScreen() {
 }
 
 std::string Console::ReadAnswer(std::string_view prompt) {
+  hurried_ = false;  // the screen asks: the next one is drawn at its pace again
   screen_.PrintText(prompt);
   LogScreen();
   const std::optional<std::string> line = io_->ReadLine(screen_);
@@ -575,6 +618,7 @@ std::string Console::AskText(std::string_view prompt) { return ReadAnswer(prompt
 std::string Console::PollKey() { return io_->PollKey(screen_); }
 
 std::string Console::WaitKey() {
+  hurried_ = false;
   LogScreen();
   const std::optional<std::string> key = io_->ReadKey(screen_);
   if (!key) throw EndOfInput();
@@ -582,9 +626,9 @@ std::string Console::WaitKey() {
 }
 
 void Console::Pause(long long units) {
-  if (units <= 0 || options_.delayUnitUs <= 0) return;
+  if (units <= 0 || options_.delayUnitUs <= 0 || hurried_) return;
   io_->Show(screen_);
-  io_->Sleep(units * options_.delayUnitUs);
+  if (io_->SleepUnlessKey(units * options_.delayUnitUs)) hurried_ = true;
 }
 
 void Console::Flush() { io_->Show(screen_); }
@@ -599,8 +643,17 @@ void Console::BeginPrintout() { Printer(options_.printer).Begin(); }
 
 std::string Console::EndPrintout() {
   Printer printer(options_.printer);
-  Flush();  // the screen of the printout stays while a command takes it
+  if (!printer.IsCommand()) return printer.WhereText();
+  // While the command takes the printout the screen says that the program waits for it;
+  // the line goes once the command is done.
+  const int row = screen_.row(), column = screen_.column();
+  const std::string waiting = "プリンターのコマンドが印刷を終えるのを待っています。";
+  screen_.PrintText(waiting);
+  Flush();
   printer.End();
+  screen_.MoveCursor(row, column);
+  screen_.PrintText(std::string(2 * CharCount(waiting), ' '));
+  screen_.MoveCursor(row, column);
   return printer.WhereText();
 }
 
@@ -628,6 +681,8 @@ std::string Format(const std::tm& tm, const char* format) {
 std::string Console::TimeText() const { return Format(ClockTime(options_.clock), "%H:%M:%S"); }
 
 std::string Console::DateText() const { return Format(ClockTime(options_.clock), "%Y/%m/%d"); }
+
+bool EndRequested() { return g_endSignal != 0; }
 
 std::string ExecutableDirectory() {
   char buf[PATH_MAX];
@@ -731,18 +786,6 @@ std::string ProgramName(const std::string& argv0) {
   return slash == std::string::npos ? argv0 : argv0.substr(slash + 1);
 }
 
-// Takes the session lock of the work folder (the current directory).  False, with the
-// other session told of on standard error, when the folder is in use: nothing was read or
-// written then.
-bool OpenSession(const std::string& program) {
-  const SessionLockResult lock = TakeSessionLock(program);
-  if (lock.held) return true;
-  char cwd[PATH_MAX];
-  const std::string folder = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
-  std::cerr << SessionBusyMessage(folder, lock.other) << std::flush;
-  return false;
-}
-
 }  // namespace
 
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&)) {
@@ -753,7 +796,7 @@ int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<st
   try {
     // One session per work folder, before any file is read or written.
     const std::string program = ProgramName(argc > 0 ? argv[0] : "");
-    if (!OpenSession(program)) return kSessionBusyStatus;
+    if (!OpenSession(program, std::cerr)) return kSessionBusyStatus;
     RemoveAbandonedRewriteFiles();  // only now: no rewrite of another session is under way
     console = Console::FromEnvironment();
     status = body(*console, args);
@@ -761,15 +804,15 @@ int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<st
     console->Restore();
   } catch (const FileError& e) {
     if (console) console->Restore();
-    // It may quote a file's bytes; its own line ends (a list of missing files) stay.
-    std::cerr << VisibleControls(e.what(), /*keepLineEnds=*/true) << std::endl;
+    // It may quote a file's bytes; its own line ends stay.
+    std::cerr << VisibleControls(e.what(), true) << std::endl;
     status = 2;
   } catch (const EndOfInput&) {
     if (console) console->Restore();
     status = 3;
   } catch (const std::exception& e) {
     if (console) console->Restore();
-    std::cerr << "異常が起きたため終了します: " << VisibleControls(e.what()) << std::endl;
+    std::cerr << "異常が起きたため終了します: " << VisibleControls(e.what(), true) << std::endl;
     status = 1;
   }
   EndBySignalIfAsked();

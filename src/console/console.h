@@ -40,6 +40,12 @@ class ConsoleIo {
   virtual void Show(Screen& screen) = 0;
   // Sleeps; keys typed meanwhile stay for the next question.
   virtual void Sleep(long long microseconds) = 0;
+  // Sleeps, unless a key is pressed meanwhile: the real terminal then consumes the key and
+  // returns true at once.  Scripted answers are never taken here.
+  virtual bool SleepUnlessKey(long long microseconds) {
+    Sleep(microseconds);
+    return false;
+  }
   // Gives the terminal back (before an exit or an exec).  Safe to call twice.
   virtual void Restore() = 0;
   // Gives the terminal back before the exec of a hand-over: keys typed and not read yet
@@ -101,7 +107,9 @@ class Console {
   // Waits for one key and consumes it (scripted: one line).  Throws EndOfInput.
   std::string WaitKey();
 
-  // A paced pause of the given delay units (KM_DELAY_UNIT_US microseconds each).
+  // A paced pause of the given delay units (KM_DELAY_UNIT_US microseconds each).  In the
+  // terminal a key pressed during a pause is consumed and finishes the screen being drawn
+  // at once: every pause up to the next question or key pause is passed over.
   void Pause(long long units);
   // Brings the visible screen up to date (done by every question and pause anyway).
   void Flush();
@@ -147,12 +155,17 @@ class Console {
   Options options_;
   std::unique_ptr<ProgramStarter> starter_ = std::make_unique<ExecStarter>();
   bool keepScreen_ = false;
+  bool hurried_ = false;  // a key asked to finish the screen being drawn
 };
 
 // The program's edge: runs body with the console of the running program, and turns
 // FileError into a message and status 2, EndOfInput into status 3, restoring the
 // terminal on every way out (signals included).  Returns the exit status.
 int RunProgram(int argc, char** argv, int (*body)(Console&, const std::vector<std::string>&));
+
+// True once SIGHUP, SIGTERM or SIGINT asked the program to end.  A question then ends the
+// input; work that waits outside a question (a printer command) looks here.
+bool EndRequested();
 
 // The directory of the running executable (for StartProgram and the tests).
 std::string ExecutableDirectory();

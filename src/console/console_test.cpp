@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/files.h"
 #include "console/helpers.h"
 #include "console/starter.h"
@@ -124,6 +126,52 @@ TEST(ConsoleTest, ScreenLogHoldsTheScreenBeforeEveryRead) {
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(log.find("番号？\n"), std::string::npos);  // trailing blanks removed
   EXPECT_NE(log.find("画面を確認されたら何かキーを押して下さい", second), std::string::npos);
+}
+
+// A terminal where keys are pressed during given pauses: sleep n (from 1) is cut by a key
+// when it is in keyAt.  It counts the pauses that slept and answers every question with "".
+class KeyDuringPausesIo : public ConsoleIo {
+ public:
+  explicit KeyDuringPausesIo(std::vector<int> keyAt) : keyAt_(std::move(keyAt)) {}
+  std::optional<std::string> ReadLine(Screen&) override { return ""; }
+  std::optional<std::string> ReadKey(Screen&) override { return ""; }
+  std::string PollKey(Screen&) override { return ""; }
+  void Show(Screen&) override {}
+  void Sleep(long long) override {}
+  bool SleepUnlessKey(long long) override {
+    ++sleeps;
+    return std::find(keyAt_.begin(), keyAt_.end(), sleeps) != keyAt_.end();
+  }
+  void Restore() override {}
+  int sleeps = 0;
+
+ private:
+  std::vector<int> keyAt_;
+};
+
+// A key during a pause finishes the screen being drawn: the pauses after it are passed
+// over until the next question or key pause, whose screen is drawn at its pace again.
+TEST(ConsoleTest, AKeyDuringAPauseFinishesTheScreenAtOnce) {
+  auto io = std::make_unique<KeyDuringPausesIo>(std::vector<int>{2, 4});
+  KeyDuringPausesIo& keys = *io;
+  Console::Options options;
+  options.delayUnitUs = 1;
+  Console console(std::move(io), options);
+  for (int i = 0; i < 5; ++i) console.Pause(10);
+  EXPECT_EQ(keys.sleeps, 2);  // the key in the second pause: the other three pass
+  console.AskText("？");
+  for (int i = 0; i < 3; ++i) console.Pause(10);
+  EXPECT_EQ(keys.sleeps, 4);  // paced again after the question; the key in the fourth
+  console.WaitKey();
+  console.Pause(10);
+  EXPECT_EQ(keys.sleeps, 5);
+  // No pauses at all (KM_DELAY_UNIT_US=0) never wait for a key either.
+  options.delayUnitUs = 0;
+  auto none = std::make_unique<KeyDuringPausesIo>(std::vector<int>{});
+  KeyDuringPausesIo& noKeys = *none;
+  Console quick(std::move(none), options);
+  quick.Pause(10);
+  EXPECT_EQ(noKeys.sleeps, 0);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ std::string SystemErrorText(int err) {
       return "途中の名前がディレクトリではありません";
     case ENAMETOOLONG:
       return "名前が長すぎます";
+    case ELOOP:
+      return "リンクになっています。リンクの先には書きません";
     default:
       return std::strerror(err);
   }
@@ -205,9 +207,11 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (regular && !MayWrite(path)) refuse(errno);  // a read-only file is never replaced
 
   // Beside the target, so that the rename stays within one file system.
-  const auto [fdNumber, temp] = CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
-  if (fdNumber < 0) refuse(errno);
-  Fd fd(fdNumber);
+  const std::pair<int, std::string> created =
+      CreateTemporary(path, regular ? (st.st_mode & 0666) : 0666);
+  if (created.first < 0) refuse(errno);
+  Fd fd(created.first);
+  const std::string& temp = created.second;
   auto fail = [&](int err) {
     ::unlink(temp.c_str());
     refuse(err);
@@ -246,6 +250,12 @@ void WriteScratchFile(const std::string& path, std::string_view bytes) {
   // Whatever else stands at the name (a link, a FIFO, an empty directory) goes first, so
   // that nothing planted there is followed or blocks the rewrite.
   struct stat st;
+  // So does a scratch file the user may not write: it is the suite's own, and replacing
+  // it changes no file of the work.
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !MayWrite(path) &&
+      ::unlink(path.c_str()) != 0) {
+    throw FileError(path, "に書き込めません（" + SystemErrorText(errno) + "）。");
+  }
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     const int removed = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
     if (removed != 0) {
@@ -319,8 +329,8 @@ void RemoveAbandonedRewriteFiles(const std::string& dir) {
   }
   ::closedir(d);
   for (const std::string& name : abandoned) RemoveEntry(dir + "/" + name, false);
-  // The scratch files stay on disk; only something else planted at their names goes.
-  for (const char* name : kScratchFileNames) RemoveEntry(dir + "/" + name, true);
+  // The working files stay on disk; only something else planted at their names goes.
+  for (const char* name : kWorkingFileNames) RemoveEntry(dir + "/" + name, true);
 }
 
 void CopyFileAtomic(const std::string& from, const std::string& to) {
@@ -445,7 +455,7 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& utf8
 
 void AppendTextLine(const std::string& path, std::string_view utf8Line) {
   std::string bytes = EncodeLines({std::string(utf8Line)});
-  Fd fd(OpenFile(path, O_RDWR | O_APPEND | O_CREAT));
+  Fd fd(OpenFile(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW));
   if (fd.get() < 0) throw FileError(path, "に書き足せません（" + SystemErrorText(errno) + "）。");
   // A file whose last line lacks its line end would join the two lines: end it first.
   struct stat st;
@@ -616,7 +626,8 @@ RecordFile::RecordFile(std::string path, int recordLength)
     : path_(std::move(path)), length_(recordLength) {
   if (length_ <= 0)
     throw FileError(path_, "のレコード長 " + std::to_string(length_) + " は使えません。");
-  Fd fd(OpenFile(path_, O_RDONLY | O_CREAT));  // a read-only file can still be read
+  // A read-only file can still be read; a link planted at the name is not followed.
+  Fd fd(OpenFile(path_, O_RDONLY | O_CREAT | O_NOFOLLOW));
   if (fd.get() < 0) throw FileError(path_, "を開けません（" + SystemErrorText(errno) + "）。");
 }
 
@@ -650,7 +661,7 @@ void RecordFile::Write(int n, std::string_view bytes) {
   if (n < 1) throw FileError(path_, "のレコード番号 " + std::to_string(n) + " は範囲外です。");
   std::string record(bytes.substr(0, static_cast<std::size_t>(length_)));
   record.resize(static_cast<std::size_t>(length_), ' ');
-  Fd fd(OpenFile(path_, O_RDWR | O_CREAT));
+  Fd fd(OpenFile(path_, O_RDWR | O_CREAT | O_NOFOLLOW));
   if (fd.get() < 0) throw FileError(path_, "に書き込めません（" + SystemErrorText(errno) + "）。");
   struct stat st;
   if (::fstat(fd.get(), &st) != 0)

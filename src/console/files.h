@@ -66,17 +66,19 @@ void RewriteFileAtomic(const std::string& path, std::string_view bytes);
 // files checks them all first, so that it writes all of them or none.
 void CheckWritable(const std::vector<std::string>& paths);
 
-// The scratch files that stay on disk beside the files rewritten through them.
-inline constexpr const char* kScratchFileNames[] = {"SUB.DAT", "JSUB.DAT", "NAKOUHO2.DAT"};
-// Writes a scratch file anew: whatever other than a file stands at its name (a link, a
-// FIFO, an empty directory) is removed, then the file is created exclusively and put in
-// place as RewriteFileAtomic does.
+// The working files that stay on disk: the scratch files of rewrites (written through
+// WriteScratchFile), the note records of a list in memory and the printout of a command.
+inline constexpr const char* kWorkingFileNames[] = {"SUB.DAT", "JSUB.DAT", "NAKOUHO2.DAT",
+                                                    "TPBK.RND", "PRINTJOB.TXT"};
+// Writes a scratch file anew: whatever other than a file the user may write stands at its
+// name (a read-only file, a link, a FIFO, an empty directory) is removed, then the file is
+// created exclusively and put in place as RewriteFileAtomic does.
 void WriteScratchFile(const std::string& path, std::string_view bytes);
 
 // Removes from the directory the temporary files that rewrites left behind when a kill
 // stopped them between writing and renaming, and whatever else was planted at such names
-// or at the scratch files' names (links, FIFOs, empty directories; the scratch files
-// themselves stay).  REQUIRES: the session lock of the directory is held, so that no
+// or at the names of the working files (links, FIFOs, empty directories; the working
+// files themselves stay).  REQUIRES: the session lock of the directory is held, so that no
 // rewrite of another program is under way there.  A temporary file of an earlier version
 // (".NAME.tmpPID") goes only when its process is gone.
 void RemoveAbandonedRewriteFiles(const std::string& dir = ".");
@@ -177,7 +179,8 @@ class QuotedReader {
 };
 
 // A file of fixed-length records, numbered from 1, read and written whole by number.
-// Opening creates a missing file empty.
+// Opening creates a missing file empty.  A link at the name is never written through: the
+// opening and every write refuse it (FileError).
 class RecordFile {
  public:
   RecordFile(std::string path, int recordLength);

@@ -239,8 +239,13 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
                                 fs::perms::others_read | fs::perms::others_write);
   fs::create_directory("LOCKED");
   fs::create_directory("DIR.DAT");
+  test::PutBytes("NAKOUHO2.DAT", "old scratch");
+  fs::permissions("NAKOUHO2.DAT", fs::perms::owner_read | fs::perms::others_read);
   const std::string problem = test::AsOrdinaryUser(work_.path(), [] {
     std::string found;
+    // A scratch file is the suite's own: one the user may not write is made anew.
+    WriteScratchFile("NAKOUHO2.DAT", "new scratch");
+    if (test::GetBytes("NAKOUHO2.DAT") != "new scratch") found += "NAKOUHO2.DAT not rewritten; ";
     const std::string refused = ErrorOf([] { RewriteFileAtomic("RO.DAT", "new"); });
     if (refused != "ファイル RO.DAT に書き込めません（使う権限がありません）。") {
       found += "rewrite of RO.DAT: \"" + refused + "\"; ";
@@ -368,6 +373,8 @@ TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) 
       {"SUB.DAT", Planted::kLinkOutside, false},
       {"JSUB.DAT", Planted::kEmptyDirectory, false},
       {"NAKOUHO2.DAT", Planted::kFifo, false},
+      {"TPBK.RND", Planted::kLinkOutside, false},
+      {"PRINTJOB.TXT", Planted::kFile, true},
       {"SUB.DAT", Planted::kFile, true},  // the scratch file itself stays
       {".a.tmp12x", Planted::kFile, true},
       {".T.DAT.tmp0123456789AB", Planted::kFile, true},  // no name of a rewrite
@@ -380,6 +387,15 @@ TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) 
         << c.name << " " << static_cast<int>(c.planted);
     fs::remove_all(c.name);
   }
+  EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
+}
+
+TEST_F(FilesTest, ARecordFileIsNeverWrittenThroughALink) {
+  test::PutBytes("OUTSIDE", "outside");
+  fs::create_symlink(work_.path() / "OUTSIDE", "TPBK.RND");
+  EXPECT_NE(ErrorOf([] { RecordFile("TPBK.RND", 4).Write(1, "abcd"); }).find("リンクになっています"),
+            std::string::npos);
+  EXPECT_NE(ErrorOf([] { RecordFile("TPBK.RND", 4); }), "");
   EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
 }
 

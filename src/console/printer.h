@@ -34,6 +34,9 @@ class Printer {
   explicit Printer(std::string setting);
 
   bool IsCommand() const { return command_; }
+  // A file whose name ends in ".pdf": the PDF sheet that menu 5 typesets in place of the
+  // lines (no line can be printed there).
+  bool IsSheet() const;
   // The file name, or the command without its "|".
   const std::string& Target() const { return target_; }
 
@@ -42,8 +45,10 @@ class Printer {
   // A printout begins: for a command, lines left from a printout that never ended (its
   // program was killed) are dropped.
   void Begin();
-  // The printout ends: a command receives the gathered lines on its standard input and must
-  // end with status 0.  Throws PrinterError; the gathered lines then stay in kJobFile.
+  // The printout ends: a command receives the gathered lines on its standard input, must
+  // read them all and end with status 0.  A command still running when the program is
+  // asked to end (EndRequested) is ended and waited for.  Throws PrinterError; the
+  // gathered lines then stay in kJobFile.
   void End();
   // Where the printout went, as the screen says it after a printout.
   std::string WhereText() const;
@@ -52,5 +57,9 @@ class Printer {
   std::string target_;
   bool command_ = false;
 };
+
+// Kills a printer command that is running, with all it started (async-signal-safe: for a
+// program that ends at once on a second signal).
+void EndPrinterCommandAtOnce();
 
 }  // namespace km

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/test_console.h"
 #include "console/test_support.h"
 
 namespace km {
@@ -80,6 +81,12 @@ TEST(Printer, AFailingCommandIsReportedAndThePrintoutIsKept) {
       {"exit 1", "プリンターのコマンド「exit 1」が終了状態 1 で終わり、印刷できませんでした。"},
       {"no-such-printer-command", "「no-such-printer-command」が終了状態 127 で終わり"},
       {"kill -9 $$", "がシグナル 9 で止まり"},
+      // Ends well without having read the printout, or only a part of it: nothing was
+      // printed, whatever the status says.
+      {"exit 0", "プリンターのコマンド「exit 0」は、印刷の内容 190000 バイトのうち 0 バイトしか"
+                 "読まずに終わりました。印刷できていません。"},
+      {"head -c 10 >/dev/null", "「head -c 10 >/dev/null」は、印刷の内容 190000 バイトのうち"},
+      {"read line; echo 一行だけ", "バイトしか読まずに終わりました。印刷できていません（一行だけ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
@@ -94,6 +101,38 @@ TEST(Printer, AFailingCommandIsReportedAndThePrintoutIsKept) {
               std::string::npos);
     EXPECT_EQ(GetBytes(Printer::kJobFile), lines);
   }
+}
+
+// A small printout fits in the pipe at once: the command that ends well without reading it
+// is found out all the same.
+TEST(Printer, ACommandThatLeavesASmallPrintoutUnreadFails) {
+  for (const std::string command : {"exit 0", "head -c 10 >/dev/null"}) {
+    SCOPED_TRACE(command);
+    TempWorkDir dir;
+    Printer printer("|" + command);
+    printer.Begin();
+    printer.Append("候補表の一行\n");
+    const std::string report = ReportOf([&] { printer.End(); });
+    EXPECT_NE(report.find("バイトしか読まずに終わりました"), std::string::npos) << report;
+    EXPECT_EQ(GetBytes(Printer::kJobFile), "候補表の一行\n");
+  }
+}
+
+// While the command takes the printout the screen says that the program waits; the line
+// goes when the command is done, and the line of where the printout went follows.
+TEST(Printer, TheScreenSaysThatTheProgramWaitsForTheCommand) {
+  TempWorkDir dir;
+  Console::Options options = test::RecordingOptions();
+  options.printer = "|sleep 0.2; cat > received.txt";
+  auto console = test::MakeConsole({}, options);
+  console->PrintLine("候補表に入っている候補の印刷を終わります。");
+  console->BeginPrintout();
+  console->PrinterLine("一行");
+  const std::string where = console->EndPrintout();
+  EXPECT_TRUE(console.script->ShownAtPause("プリンターのコマンドが印刷を終えるのを待っています。"));
+  EXPECT_FALSE(test::Has(console->screen().Text(), "待っています"));
+  EXPECT_EQ(GetBytes("received.txt"), "一行\n");
+  EXPECT_EQ(where, "印刷した内容は、コマンド「sleep 0.2; cat > received.txt」に渡しました。");
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 
 #include "console/codec.h"
 #include "console/files.h"
@@ -39,9 +41,13 @@ int InheritedLock(const std::string& lockPath) {
   char* end = nullptr;
   const long fd = std::strtol(value, &end, 10);
   ::unsetenv(kSessionLockVariable);  // nothing started from here needs it
-  if (*end != '\0' || fd < 0 || fd > 1 << 20) return -1;
+  // The lock is never standard input, output or error.
+  if (*end != '\0' || fd <= STDERR_FILENO || fd > 1 << 20) return -1;
   struct stat held, named;
   if (::fstat(static_cast<int>(fd), &held) != 0 || !S_ISREG(held.st_mode)) return -1;
+  // A file the exec left open (the lock, also one whose name was since replaced): no child
+  // of this program gets it.
+  ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
   if (::lstat(lockPath.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
       named.st_ino != held.st_ino) {
     return -1;
@@ -49,7 +55,6 @@ int InheritedLock(const std::string& lockPath) {
   // flock on the descriptor that already holds the lock only confirms it; it fails when
   // the lock belongs to another open of the file.
   if (::flock(static_cast<int>(fd), LOCK_EX | LOCK_NB) != 0) return -1;
-  ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
   return static_cast<int>(fd);
 }
 
@@ -154,6 +159,15 @@ SessionLockResult TakeSessionLock(const std::string& program, const std::string&
   WriteHolder(fd, SessionHolder{::getpid(), program, NowText()});
   result.held = true;
   return result;
+}
+
+bool OpenSession(const std::string& program, std::ostream& say) {
+  const SessionLockResult lock = TakeSessionLock(program);
+  if (lock.held) return true;
+  char cwd[PATH_MAX];
+  const std::string folder = ::getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  say << SessionBusyMessage(folder, lock.other) << std::flush;
+  return false;
 }
 
 bool HoldsSessionLock() { return g_lockFd >= 0; }

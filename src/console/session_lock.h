@@ -1,7 +1,8 @@
 // The session lock: one session of the suite per work folder.
 //
 // The first program of a session takes an exclusive lock (flock) on the lock file of the
-// work folder and holds it by an open descriptor.  The descriptor is close-on-exec, so that
+// work folder and holds it by an open descriptor.  flock, not fcntl's record locks: those
+// belong to the process, and any close of any descriptor of the file would drop them.  The descriptor is close-on-exec, so that
 // no printer command or other child inherits it, except across the exec of a hand-over:
 // there it stays open and the started program finds it named in KM_LOCK_FD.  That program
 // takes the lock over without opening the lock file again, so the lock follows the session
@@ -11,6 +12,7 @@
 
 #include <sys/types.h>
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -42,6 +44,11 @@ struct SessionLockResult {
 // Throws FileError when the lock file cannot be made or is not a file (a link, a
 // directory, a FIFO planted at its name).
 SessionLockResult TakeSessionLock(const std::string& program, const std::string& dir = ".");
+
+// Takes the lock of the current directory for the program at its start.  False, with the
+// other session described on say (SessionBusyMessage), when the folder is in use: nothing
+// of it was read or written then.  Throws FileError as TakeSessionLock does.
+bool OpenSession(const std::string& program, std::ostream& say);
 
 // True when this process holds the lock of its session.
 bool HoldsSessionLock();

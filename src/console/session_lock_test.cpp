@@ -103,7 +103,7 @@ TEST_F(SessionLockTest, AVariableThatNamesNoLockOfThisFolderIsNotTrusted) {
   // A variable left in the environment: a descriptor of another file, one not open.
   test::PutBytes("OTHER", "x");
   const int other = OpenFile("OTHER", O_RDONLY);
-  for (const int fd : {other, 999}) {
+  for (const int fd : {other, 999, 0, 2}) {
     ::setenv(kSessionLockVariable, std::to_string(fd).c_str(), 1);
     ASSERT_TRUE(TakeSessionLock("KM2").held) << fd;
     EXPECT_EQ(std::getenv(kSessionLockVariable), nullptr);
@@ -111,7 +111,9 @@ TEST_F(SessionLockTest, AVariableThatNamesNoLockOfThisFolderIsNotTrusted) {
     EXPECT_EQ(TryInOtherProcess().rfind("busy ", 0), 0u) << fd;  // a lock of its own
     ReleaseSessionLock();
   }
-  EXPECT_EQ(::fcntl(other, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);  // left as it was, open
+  EXPECT_EQ(::fcntl(other, F_GETFD) & FD_CLOEXEC,
+            FD_CLOEXEC);                                      // still open, and closed for children
+  EXPECT_EQ(::fcntl(STDIN_FILENO, F_GETFD) & FD_CLOEXEC, 0);  // the next program's input stays
   EXPECT_EQ(test::GetBytes("OTHER"), "x");
   ::close(other);
 }

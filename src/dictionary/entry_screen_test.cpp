@@ -173,7 +173,7 @@ TEST_F(EntryScreenTest, TheLimitOf135KanjiPerStrokeCount) {
   editor.TakeUp(Entry("新", {0, 0, 0, 0}), true);
   EXPECT_FALSE(editor.AskStrokeCounts(true, StrokeEntryMode::kAddition));
   EXPECT_EQ(counts_.Count(5, 1), 135);
-  EXPECT_EQ(editor.entry().strokes, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(editor.entry().strokes, (std::array<int, kStrokeKinds>{0, 0, 0, 0}));
   EXPECT_EQ(ScreensWith(console, "5 画の字は１３６個目です。１３５個を超えることはできません。"),
             1);
 
@@ -198,7 +198,7 @@ TEST_F(EntryScreenTest, AnAdditionCountsEveryKindAndARefusalUndoesTheKindsBefore
   EXPECT_EQ(counts_.Count(3, 1), 0);
   EXPECT_EQ(counts_.Count(4, 2), 0);
   EXPECT_TRUE(editor.AskStrokeCounts(true, StrokeEntryMode::kAddition));
-  EXPECT_EQ(editor.entry().strokes, (std::array<int, 4>{3, 4, 8, 6}));
+  EXPECT_EQ(editor.entry().strokes, (std::array<int, kStrokeKinds>{3, 4, 8, 6}));
   EXPECT_EQ(counts_.Count(8, 3), 1);
   EXPECT_EQ(counts_.Count(6, 4), 1);
 }
@@ -254,7 +254,7 @@ TEST_F(EntryScreenTest, AReviewRefusalAtTheLimitKeepsTheEntryOnScreen) {
   editor.TakeUp(Entry("真", {10, 10, 10, 10}), false);
   editor.flags().askAllKinds = true;
   EXPECT_EQ(editor.Show(), EntryAnswer::kKeep);
-  EXPECT_EQ(editor.entry().strokes, (std::array<int, 4>{10, 10, 10, 10}));
+  EXPECT_EQ(editor.entry().strokes, (std::array<int, kStrokeKinds>{10, 10, 10, 10}));
   EXPECT_EQ(counts_.Count(10, 1), 0);
 }
 

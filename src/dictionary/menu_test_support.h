@@ -48,7 +48,7 @@ inline Settings TestSettings() {
 
 inline const std::array<std::string, 4> kKindNames{"画数１", "画数２", "画数３", "画数４"};
 
-inline KanjiEntry Entry(std::string kanji, std::array<int, 4> strokes,
+inline KanjiEntry Entry(std::string kanji, std::array<int, kStrokeKinds> strokes,
                         std::vector<std::string> readings = {"ｱ"}, std::string note = ">") {
   KanjiEntry e;
   e.kanji = std::move(kanji);

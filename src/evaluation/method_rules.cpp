@@ -1,5 +1,7 @@
 #include "evaluation/method_rules.h"
 
+#include "console/codec.h"
+
 namespace km {
 
 DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::string, 3>& family,
@@ -12,6 +14,7 @@ DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::str
   DiagramColumnRows column;
   column.text.assign(rows, "");
   column.role.assign(rows, SumRole::kNone);
+  column.right.assign(rows, "");
   column.lastGivenRow = firstGivenRow + n - 1;
   column.givenTotalAgain = form.givenTotalAgain;
   for (int i = 0; i < L; ++i) {
@@ -29,6 +32,20 @@ DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::str
   if (form.oneForGiven) {
     column.text[firstGivenRow + 1] = "１";
     column.role[firstGivenRow + 1] = SumRole::kCounted;
+  }
+  if (form.givenTotalAgain) {
+    const int label = DiagramColumnRows::kLabelRow;
+    column.text[label] = "←";
+    column.right[label] = RuledLine(diagram_line::kArrowLink);
+    if (n == 1) {
+      column.right[firstGivenRow] = RuledLine(diagram_line::kRightSingle);
+    } else {
+      column.right[firstGivenRow] = RuledLine(diagram_line::kRightTop);
+      for (int r = firstGivenRow + 1; r < column.lastGivenRow; ++r) {
+        column.right[r] = RuledLine(diagram_line::kCarried);
+      }
+      column.right[column.lastGivenRow] = RuledLine(diagram_line::kRightBottom);
+    }
   }
   for (int r = 0; r < rows; ++r) {
     if (column.role[r] != SumRole::kCounted) continue;

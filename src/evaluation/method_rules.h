@@ -161,17 +161,35 @@ inline constexpr std::array<std::array<std::string_view, 3>, 3> kExampleNames = 
     {"江", "利", "那"},
 }};
 
+// The ruled lines of the diagrams of the methods (Shift_JIS codes, see RuledLine): the
+// bracket left of the characters a sum counts, and the right-hand bracket and arrow of a
+// given name counted once more.
+namespace diagram_line {
+inline constexpr unsigned kTop = 0x86B1;
+inline constexpr unsigned kAdded = 0x86C5;
+inline constexpr unsigned kPassed = 0x86A5;
+inline constexpr unsigned kBottom = 0x86B9;
+inline constexpr unsigned kCarried = 0x86CD;  // also the middle of the right-hand bracket
+inline constexpr unsigned kBeginsInLabelRow = 0x86B5;
+inline constexpr unsigned kArrowLink = 0x86B2;
+inline constexpr unsigned kRightSingle = 0x86BB;
+inline constexpr unsigned kRightTop = 0x86CC;
+inline constexpr unsigned kRightBottom = 0x86BD;
+}  // namespace diagram_line
+
 // One column of a diagram of the methods: the family name in the rows above the label row
 // (aligned at the bottom), the example given name of nameLength characters below it, the
 // "１" a one-kanji name counts (above the family name, below the given name), and the
-// role of each row in the sum.
+// role of each row in the sum; for a given name counted once more, an arrow in the label
+// row and a right-hand bracket beside the given name.
 struct DiagramColumnRows {
   static constexpr int kLastFamilyRow = 2;
   static constexpr int kLabelRow = 3;
   static constexpr int kFirstGivenRow = 4;
   std::vector<std::string> text;  // "" where the row holds no character
   std::vector<SumRole> role;
-  int firstCounted = -1;  // the first and the last row counted; -1 when none is
+  std::vector<std::string> right;  // the right-hand bracket; "" where there is none
+  int firstCounted = -1;           // the first and the last row counted; -1 when none is
   int lastCounted = -1;
   int lastGivenRow = kFirstGivenRow;
   bool givenTotalAgain = false;

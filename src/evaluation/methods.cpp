@@ -85,17 +85,7 @@ constexpr int kLabelRow = DiagramColumnRows::kLabelRow;
 constexpr int kFirstGivenRow = DiagramColumnRows::kFirstGivenRow;
 constexpr int kMaxLabelColumns = 22;  // keeps both panels within 80 columns
 
-// Ruled-line codes of the diagrams.
-constexpr unsigned kTop = 0x86B1;
-constexpr unsigned kAdded = 0x86C5;
-constexpr unsigned kPassed = 0x86A5;
-constexpr unsigned kBottom = 0x86B9;
-constexpr unsigned kCarried = 0x86CD;  // also the middle of the right-hand bracket
-constexpr unsigned kBeginsInLabelRow = 0x86B5;
-constexpr unsigned kArrowLink = 0x86B2;
-constexpr unsigned kRightSingle = 0x86BB;
-constexpr unsigned kRightTop = 0x86CC;
-constexpr unsigned kRightBottom = 0x86BD;
+using namespace diagram_line;
 
 struct Column {
   std::array<std::string, kPanelRows> left;
@@ -104,16 +94,17 @@ struct Column {
 };
 
 // The column of one sum for a family name of familyLength and the example given name of
-// nameLength characters: a bracket from the first to the last character the sum counts,
-// the "１" a one-kanji name counts, and for the given name's total counted once more a
-// right-hand bracket joined to an arrow.
+// nameLength characters, as LayOutColumn lays it out, with a bracket from the first to the
+// last character the sum counts.
 Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& family,
                    int familyLength, int nameLength) {
   const DiagramColumnRows rows = LayOutColumn(rule, family, familyLength, nameLength, kPanelRows);
   const std::vector<SumRole>& role = rows.role;
-  const int lastGivenRow = rows.lastGivenRow;
   Column column;
-  for (int r = 0; r < kPanelRows; ++r) column.text[r] = rows.text[r];
+  for (int r = 0; r < kPanelRows; ++r) {
+    column.text[r] = rows.text[r];
+    column.right[r] = rows.right[r];
+  }
   int first = rows.firstCounted;
   const int last = rows.lastCounted;
   // A sum of the given name alone opens its bracket in the label row.
@@ -131,18 +122,6 @@ Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& fam
       code = kPassed;
     }
     column.left[r] = RuledLine(code);
-  }
-
-  if (rows.givenTotalAgain) {
-    column.text[kLabelRow] = "←";
-    column.right[kLabelRow] = RuledLine(kArrowLink);
-    if (lastGivenRow == kFirstGivenRow) {
-      column.right[kFirstGivenRow] = RuledLine(kRightSingle);
-    } else {
-      column.right[kFirstGivenRow] = RuledLine(kRightTop);
-      for (int r = kFirstGivenRow + 1; r < lastGivenRow; ++r) column.right[r] = RuledLine(kCarried);
-      column.right[lastGivenRow] = RuledLine(kRightBottom);
-    }
   }
   return column;
 }
@@ -284,6 +263,28 @@ void ShowMethodTexts(Console& console, const Settings& settings, TextWording wor
     for (std::string_view line : lines) console.PrintLine(line);
   }
   if (device == Device::kScreen) console.SetColour(palette.Normal());
+}
+
+std::string MethodSentence(int sum, const NamingConditions& conditions, TextWording wording) {
+  std::string sentence;
+  for (std::string_view line : MethodLines(sum, conditions, wording)) {
+    for (;;) {
+      if (line.starts_with(" ")) {
+        line.remove_prefix(1);
+      } else if (line.starts_with("　")) {
+        line.remove_prefix(3);
+      } else {
+        break;
+      }
+    }
+    sentence += line;
+  }
+  for (std::string_view quote : {"「", "」"}) {
+    for (std::size_t at; (at = sentence.find(quote)) != std::string::npos;) {
+      sentence.erase(at, quote.size());
+    }
+  }
+  return sentence;
 }
 
 void ShowMethodDiagram1(Console& console, const Settings& settings, const SumLabels& labels,

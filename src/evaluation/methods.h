@@ -35,6 +35,10 @@ inline constexpr SumLabels kNumberLabels = {"１", "２", "３", "４"};
 void ShowMethodTexts(Console& console, const Settings& settings, TextWording wording,
                      Device device = Device::kScreen);
 
+// The method of sum 0..3 in one sentence, as the texts explain it without their quotes
+// and line breaks ("苗字と名前のすべての字の画数の合計").
+std::string MethodSentence(int sum, const NamingConditions& conditions, TextWording wording);
+
 // The diagrams: the family name of the settings above the example given names, with
 // brackets around the kanji each sum adds up.  Diagram 1 draws sum D by method 3 when that
 // is the method in use and by method 1 otherwise.  On the printer (the form KM4 prints)

@@ -374,6 +374,19 @@ TEST(MethodTextsTest, PrinterGetsTheSameLines) {
   EXPECT_EQ(Rows(*console, 0), "");
 }
 
+// One sentence of a method: the lines of its text joined, without indents and quotes.
+TEST(MethodTextsTest, SentenceJoinsTheLinesOfTheText) {
+  const NamingConditions c = MakeSettings(3, 2, 2, 3).conditions;
+  EXPECT_EQ(MethodSentence(1, c, TextWording::kKm3),
+            "苗字の１番下の字（苗字が１字の場合はその字）の画数と名前の１番上の字（名前が１字の"
+            "場合はその字）の画数の合計");
+  EXPECT_EQ(MethodSentence(3, c, TextWording::kKm3),
+            "苗字の１番下の字の画数（苗字が１字の場合は、その字の画数）に名前の１番目の字の画数"
+            "を加え、さらに名前のすべての文字の画数の合計を加える");
+  EXPECT_EQ(MethodSentence(0, MakeSettings(3, 1, 1, 1).conditions, TextWording::kKm3),
+            "苗字と名前のすべての字の画数の合計");
+}
+
 TEST(ExplainMethodsTest, ShowsTheChosenForm) {
   const struct {
     int a, c, d;

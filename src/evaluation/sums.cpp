@@ -81,4 +81,32 @@ Sums ComputeSums(int familyLength, const std::array<int, 3>& familyStrokes, int 
   return {Reduce(sum(0), r), sum(1), Reduce(sum(2), r), Reduce(sum(3), r)};
 }
 
+std::array<SumFormation, 4> FormSums(int familyLength, const std::array<int, 3>& familyStrokes,
+                                     int nameLength, const std::array<int, 3>& givenStrokes,
+                                     const SumRules& rules) {
+  const int L = std::clamp(familyLength, 1, 3);
+  const int n = std::clamp(nameLength, 1, 3);
+  const std::array<int, 4> methods = {rules.sumAMethod, 1, rules.sumCMethod, rules.sumDMethod};
+  std::array<SumFormation, 4> f;
+  for (int sum = 0; sum < 4; ++sum) {
+    const SumWeights w = WeightsOf(FormOf(RuleOf(sum, methods[sum]), L, n));
+    SumFormation& s = f[sum];
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < w.family[i]; ++k) s.terms.push_back({true, i});
+    }
+    for (int i = 0; i < 3; ++i) {
+      for (int k = 0; k < w.given[i]; ++k) s.terms.push_back({false, i});
+    }
+    s.ones = w.ones;
+    s.total = s.ones;
+    for (const SumFormation::Term& t : s.terms) {
+      s.total += t.family ? familyStrokes[t.position] : givenStrokes[t.position];
+    }
+    // Sum B is never reduced.
+    s.reducedBy = sum != 1 && s.total > rules.reductionNumber ? rules.reductionNumber : 0;
+    s.value = s.total - s.reducedBy;
+  }
+  return f;
+}
+
 }  // namespace km

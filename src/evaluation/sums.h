@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "settings/settings.h"
 
@@ -38,5 +39,25 @@ inline Sums ComputeSums(int familyLength, const std::array<int, 3>& familyStroke
   return ComputeSums(familyLength, familyStrokes, nameLength, givenStrokes,
                      SumRules::From(conditions));
 }
+
+// How one sum is formed, for a drawing of it: the kanji whose stroke counts it adds (each
+// position as often as it is added), the ones that a method adds or counts in place of a
+// one-kanji name, and the reduction.  value is the sum that ComputeSums gives.
+struct SumFormation {
+  struct Term {
+    bool family = false;  // a kanji of the family name, else of the given name
+    int position = 0;     // 0..2 within its name
+  };
+  std::vector<Term> terms;
+  int ones = 0;       // the 1s added to the stroke counts of the terms
+  int total = 0;      // the terms' counts and the ones together
+  int reducedBy = 0;  // the reduction number taken off the total (0: none)
+  int value = 0;      // total - reducedBy
+};
+
+// The formation of sums A, B, C, D, by the same rules as ComputeSums.
+std::array<SumFormation, 4> FormSums(int familyLength, const std::array<int, 3>& familyStrokes,
+                                     int nameLength, const std::array<int, 3>& givenStrokes,
+                                     const SumRules& rules);
 
 }  // namespace km

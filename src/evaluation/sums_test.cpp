@@ -108,5 +108,68 @@ TEST(ComputeSumsTest, ThreeKanjiSumsDependOnFirstAndOnTheRestsTotal) {
   }
 }
 
+// The formation drawn for a name gives, for every length, method and stroke count, the
+// sums that ComputeSums gives: a drawing never tells another sum than the one rated.
+TEST(FormSumsTest, AddsUpToTheComputedSumsUnderEveryMethod) {
+  const std::array<int, 3> family = {5, 11, 7};
+  const std::array<int, 3> given = {9, 16, 4};
+  for (int L = 1; L <= 3; ++L) {
+    for (int n = 1; n <= 3; ++n) {
+      for (int a = 1; a <= 2; ++a) {
+        for (int c = 1; c <= 2; ++c) {
+          for (int d = 1; d <= 3; ++d) {
+            for (int r : {20, 30, 80}) {
+              const SumRules rules{a, c, d, r};
+              const Sums sums = ComputeSums(L, family, n, given, rules);
+              const auto formed = FormSums(L, family, n, given, rules);
+              for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(testing::Message() << "L " << L << " n " << n << " methods " << a
+                                                << c << d << " R " << r << " sum " << i);
+                EXPECT_EQ(formed[i].value, sums[i]);
+                for (const auto& t : formed[i].terms) {
+                  EXPECT_LT(t.position, t.family ? L : n);
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Which kanji each sum adds, as the diagrams show them.
+TEST(FormSumsTest, NamesTheKanjiEachSumAdds) {
+  // Terms as text: F1 the first family kanji, G2 the second given kanji; then +ones.
+  auto text = [](const SumFormation& f) {
+    std::string s;
+    for (const auto& t : f.terms) s += (t.family ? "F" : "G") + std::to_string(t.position + 1);
+    if (f.ones) s += "+" + std::to_string(f.ones);
+    return s;
+  };
+  const struct {
+    int L, n;
+    SumRules rules;
+    std::array<std::string, 4> expected;
+  } cases[] = {
+      {2, 2, {1, 1, 1, 80}, {"F1F2G1G2", "F2G1", "F1G2", "G1G2"}},
+      {3, 3, {1, 1, 3, 80}, {"F1F2F3G1G2G3", "F3G1", "F1F2G2G3", "F3G1G1G2G3"}},
+      {1, 1, {2, 2, 2, 80}, {"F1G1+2", "F1G1", "+2", "G1+1"}},
+      {1, 2, {2, 2, 1, 80}, {"F1G1G2+1", "F1G1", "G2+1", "G1G2"}},
+  };
+  for (const auto& c : cases) {
+    const auto formed = FormSums(c.L, {3, 5, 7}, c.n, {2, 4, 6}, c.rules);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text(formed[i]), c.expected[i]) << c.L << c.n << i;
+  }
+  // A sum above the reduction number is reduced once; sum B never.
+  const auto big = FormSums(3, {20, 20, 20}, 3, {20, 20, 20}, SumRules{1, 1, 1, 80});
+  EXPECT_EQ(big[0].total, 120);
+  EXPECT_EQ(big[0].reducedBy, 80);
+  EXPECT_EQ(big[0].value, 40);
+  const auto b = FormSums(1, {26, 0, 0}, 1, {26, 0, 0}, SumRules{1, 1, 1, 30});
+  EXPECT_EQ(b[1].reducedBy, 0);
+  EXPECT_EQ(b[1].value, 52);
+}
+
 }  // namespace
 }  // namespace km

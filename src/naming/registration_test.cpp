@@ -46,7 +46,7 @@ TEST(Registration, TheNameGoesToGroupThreeWithItsDictionaryDataAndItsNotes) {
   EXPECT_EQ(c.group, 3);
   EXPECT_EQ(c.Name(), "央功加");
   EXPECT_EQ(c.kanji[1].readings[0], "ｵｳ");
-  EXPECT_EQ(c.kanji[1].strokes, (std::array<int, 4>{5, 5, 5, 5}));
+  EXPECT_EQ(c.kanji[1].strokes, (std::array<int, kStrokeKinds>{5, 5, 5, 5}));
   EXPECT_EQ(c.kanji[0].noteField, ">常用");
   EXPECT_EQ(c.kanji[2].noteField, "｣注");
   const std::string all = console.script->All();

@@ -80,15 +80,7 @@ constexpr int kFirstGivenRow = DiagramColumnRows::kFirstGivenRow;
 constexpr std::string_view kLead = "　　　　　　　";  // seven full-width spaces
 constexpr std::string_view kGap = "   ";
 
-constexpr unsigned kTop = 0x86B1;
-constexpr unsigned kAdded = 0x86C5;
-constexpr unsigned kPassed = 0x86A5;
-constexpr unsigned kBottom = 0x86B9;
-constexpr unsigned kArrowLink = 0x86B2;
-constexpr unsigned kRightSingle = 0x86BB;
-constexpr unsigned kRightTop = 0x86CC;
-constexpr unsigned kRightMiddle = 0x86CD;
-constexpr unsigned kRightBottom = 0x86BD;
+using namespace diagram_line;
 constexpr unsigned kTitleRule = 0x86AB;
 
 struct Column {
@@ -107,8 +99,7 @@ Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& 
   const DiagramColumnRows laid =
       LayOutColumn(RuleOf(SumIndex(sum), choice), family, familyLength, nameLength, rows);
   const std::vector<SumRole>& role = laid.role;
-  const int lastGivenRow = laid.lastGivenRow;
-  Column column{std::vector<std::string>(rows), laid.text, std::vector<std::string>(rows)};
+  Column column{std::vector<std::string>(rows), laid.text, laid.right};
   const int first = laid.firstCounted;
   const int last = laid.lastCounted;
   if (first >= 0 && first == last) {
@@ -120,21 +111,6 @@ Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& 
                             : role[r] == SumRole::kCounted ? kAdded
                                                            : kPassed;
       column.left[r] = " " + RuledLine(code);
-    }
-  }
-
-  if (laid.givenTotalAgain) {
-    // The given name's total once more: a right-hand bracket linked to the arrow.
-    column.text[kBracketRow] = "←";
-    column.right[kBracketRow] = RuledLine(kArrowLink);
-    if (lastGivenRow == kFirstGivenRow) {
-      column.right[kFirstGivenRow] = RuledLine(kRightSingle);
-    } else {
-      column.right[kFirstGivenRow] = RuledLine(kRightTop);
-      for (int r = kFirstGivenRow + 1; r < lastGivenRow; ++r) {
-        column.right[r] = RuledLine(kRightMiddle);
-      }
-      column.right[lastGivenRow] = RuledLine(kRightBottom);
     }
   }
   return column;

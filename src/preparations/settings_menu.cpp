@@ -12,6 +12,7 @@
 #include "preparations/condition_entry.h"
 #include "preparations/method_dialog.h"
 #include "preparations/questions.h"
+#include "shell/last_work.h"
 
 namespace km {
 namespace {
@@ -44,6 +45,7 @@ void AskBoyOrGirl(Console& console, Settings& settings) {
     LoadDictionaryHeader(settings);
   }
   SaveSex(settings.sex);
+  FollowSexOfWork(settings.FamilyText(), settings.sex);
 }
 
 // The overview of the conditions in force, reloaded from their files; returns the answer.

@@ -11,7 +11,6 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/files.h"
 #include "console/session_lock.h"
 
 #ifndef KM_VERSION
@@ -117,10 +116,7 @@ std::string HelpText(const std::string& program) {
   text += std::string(role->serves) + "\n\n";
   text += "使い方:\n";
   text += role->start;
-  text += "  " + program + " --help | --version\n";
-  text += "  " + program +
-          " --check-work        作業フォルダ（現在のディレクトリ）のファイルを確かめ、足りない"
-          "\n                         ものを配布のデータからコピーするか尋ねる\n\n";
+  text += "  " + program + " --help | --version\n\n";
   text +=
       "四つのプログラム KM, KM2, KM3, KM4 は互いに引き継ぎ合って一つの作業をします。引き継ぎ"
       "では\n行き先のメニューをファイル SIJI.DAT に書き、次のプログラムを同じディレクトリから"
@@ -132,15 +128,14 @@ std::string HelpText(const std::string& program) {
       "  KM_PRINTER=FILE       印刷の行（UTF-8）を書き加えるファイル。既定は作業フォルダの"
       "PRINTER.TXT\n"
       "  KM_PRINTER='|COMMAND' 一回の印刷の行をまとめてコマンドに渡す（例: '|lp'）\n"
+      "  KM_PRINTER=FILE.pdf   メニュー５の候補表を A4 の PDF の用紙にしてFILE.pdfに書く\n"
       "  KM_SCREEN_LOG=FILE    入力を読む前ごとに、画面の25行をFILEに書き加える\n"
       "  KM_DELAY_UNIT_US=N    表示の間の一単位（マイクロ秒）。0 で間を置かない\n"
       "  KM_CLOCK='YYYY-MM-DD HH:MM:SS'  時計を固定する\n"
-      "  KM_SEED=N             「テスト用」の条件表の乱数の種\n"
-      "  KM_START_NOTICE=TEXT  KM が作業を開く最初の画面に出す知らせ（nazuke と make run が、\n"
-      "                        作業フォルダを作った・移した・補ったことを伝えるのに使う）\n\n";
+      "  KM_SEED=N             「テスト用」の条件表の乱数の種\n\n";
   text +=
       "終了状態: 0 通常の終了、2 ファイルがない・読めない・印刷できない（理由を表示）、"
-      "3 入力の終わり\n"
+      "3 入力の終わり、4 作業フォルダが別のウィンドウで開かれている\n"
       "端末を閉じたとき（SIGHUP）、SIGTERM、Ctrl-C（SIGINT）は入力の終わりと同じく確定した"
       "内容を\n書いてから、そのシグナルで終わります（シェルでは 129、143、130）。\n\n";
   text += "マニュアル: " + ManualPath() + "\n";
@@ -155,13 +150,8 @@ std::optional<int> AnswerInfoOption(const std::string& program, int argc, char**
   if (argc < 2) return std::nullopt;
   const std::string option = argv[1];
   if (option == "--check-work" && argc == 2) {
-    // A folder that another session has open is left as it is: the start of KM that
-    // follows says so.  The lock taken here ends with this process.
-    try {
-      if (!TakeSessionLock(program).held) return 0;
-    } catch (const FileError&) {
-      return 0;  // a lock file that is not a file: the start of KM reports it
-    }
+    // It may copy files into the folder: only when no other session has it open.
+    if (!OpenSession(program, std::cerr)) return kSessionBusyStatus;
     UnbufferedInput input;
     std::istream in(&input);
     return OfferMissingFiles(in, std::cout, std::cerr, FindDeliveredData());

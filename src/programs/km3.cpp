@@ -12,7 +12,8 @@ namespace km {
 namespace {
 
 // Runs menu 3, 4, 5 or 6 of this program; returns to the main menu.
-void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) {
+void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
+             SheetWriter sheet) {
   switch (item) {
     case kMenuCandidateReview:
       RunCandidateReview(console, settings, table);
@@ -21,7 +22,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) 
       RunCandidateListing(console, settings, table);
       break;
     case kMenuCandidatePrinting:
-      RunCandidatePrinting(console, settings, table, false);
+      RunCandidatePrinting(console, settings, table, false, sheet);
       break;
     default:
       RunSettingsMenu(console, settings, table);
@@ -51,7 +52,7 @@ void RunMenu(Console& console, Settings& settings, TableInUse& table, int item) 
 
 }  // namespace
 
-int RunKm3(Console& console, const std::vector<std::string>& args) {
+int RunKm3(Console& console, const std::vector<std::string>& args, SheetWriter sheet) {
   CheckWorkFiles(FindDeliveredData());  // before anything is shown or asked
   Settings s = StartSettings(console, kProgramKm3, args);
   LoadAllSettings(s);
@@ -63,13 +64,13 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
     case kMenuCandidateListing:
     case kMenuCandidatePrinting:
     case kMenuPreparations:
-      RunMenu(console, s, table, instruction);
+      RunMenu(console, s, table, instruction, sheet);
       break;
     case kShowDiagram1ForMenu2:
     case kShowDiagram2ForMenu2:
       ShowDiagramForMenu2(console, s, instruction);
     case kPrintingAfterDiagram:
-      RunCandidatePrinting(console, s, table, true);
+      RunCandidatePrinting(console, s, table, true, sheet);
       break;
     default:
       break;
@@ -77,7 +78,7 @@ int RunKm3(Console& console, const std::vector<std::string>& args) {
   for (;;) {
     const int item = ShowMainMenu(console, s);
     if (ProgramOf(item) == kProgramKm3) {
-      RunMenu(console, s, table, item);
+      RunMenu(console, s, table, item, sheet);
       continue;
     }
     ShowPleaseWait(console, s.display.colourMode);

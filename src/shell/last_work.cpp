@@ -55,4 +55,16 @@ void WriteLastWork(const LastWork& work) {
   WriteTextFile(kLastWorkFile, {line.str()});
 }
 
+void FollowSexOfWork(const std::string& familyText, int sex) {
+  std::optional<LastWork> last;
+  try {
+    last = ReadLastWork();
+  } catch (const FileError&) {
+    return;
+  }
+  if (!last || last->FamilyText() != familyText || last->sex == sex) return;
+  last->sex = sex;
+  WriteLastWork(*last);
+}
+
 }  // namespace km

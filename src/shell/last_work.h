@@ -39,4 +39,10 @@ std::optional<LastWork> ReadLastWork();
 // Replaces ZENKAI.DAT (atomically).
 void WriteLastWork(const LastWork& work);
 
+// The work switched to the other sex (menu 6): ZENKAI.DAT of the same family takes the
+// sex, so that the next start continues with the child worked on last.  A ZENKAI.DAT that
+// is missing, unreadable or of another family is left as it is (the next opening says so
+// or asks as usual).
+void FollowSexOfWork(const std::string& familyText, int sex);
+
 }  // namespace km

@@ -231,5 +231,25 @@ TEST_F(WorkDir, LastWorkIsOneQuotedLineAndOnlyAWholeOneIsRead) {
   }
 }
 
+// A switch of sex in menu 6 goes into ZENKAI.DAT of the same family, and only there.
+TEST_F(WorkDir, LastWorkFollowsTheSexOfTheWork) {
+  LastWork work;
+  work.familyName = {"佐", "藤"};
+  work.sex = 2;
+  work.strokes = {{{7, 7, 7, 7}, {18, 18, 17, 18}, {0, 0, 0, 0}}};
+  FollowSexOfWork("佐藤", 1);  // no record: none is made
+  EXPECT_EQ(ReadLastWork(), std::nullopt);
+  WriteLastWork(work);
+  FollowSexOfWork("山田", 1);  // another family's work: the record stays
+  EXPECT_EQ(ReadLastWork(), work);
+  FollowSexOfWork("佐藤", 1);
+  LastWork boy = work;
+  boy.sex = 1;
+  EXPECT_EQ(ReadLastWork(), boy);  // the strokes stay as they were
+  test::PutBytes(kLastWorkFile, "broken");
+  FollowSexOfWork("佐藤", 2);  // unreadable: left for the opening to report
+  EXPECT_EQ(test::GetBytes(kLastWorkFile), "broken");
+}
+
 }  // namespace
 }  // namespace km

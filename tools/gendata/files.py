@@ -142,7 +142,7 @@ def write_all(out_dir, books, names_file, report_text, licence):
         conditions = [80, 1, 1, 1, dictionary, 1, "2.RND", SAMPLE_TABLE_NAME,
                       STROKE_KIND_NAMES[0], len(listed)]
         write_file(os.path.join(out_dir, file), quoted_line(conditions))
-    write_file(os.path.join(out_dir, "JOUKEN3.DAT"), quoted_line([35, 1]))
+    write_file(os.path.join(out_dir, "JOUKEN3.DAT"), quoted_line([10, 1]))  # the fast speed
     write_file(os.path.join(out_dir, "DANJO.DAT"), quoted_line([1]))
     write_file(os.path.join(out_dir, "SIJI.DAT"), quoted_line([0]))
     write_file(os.path.join(out_dir, "LA.DAT"), quoted_line(["", ""]))

@@ -512,7 +512,7 @@ class SettingsFilesTest(unittest.TestCase):
                 self.assertEqual(count, len(names))
 
     def test_small_files(self):
-        self.assertEqual(read_quoted("JOUKEN3.DAT"), [[35, 1]])
+        self.assertEqual(read_quoted("JOUKEN3.DAT"), [[10, 1]])
         self.assertEqual(read_quoted("DANJO.DAT"), [[1]])
         self.assertEqual(read_quoted("SIJI.DAT"), [[0]])
         self.assertEqual(read_quoted("LA.DAT"), [["", ""]])
