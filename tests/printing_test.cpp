@@ -180,5 +180,26 @@ TEST(Printing, APdfSheetThatCannotBeWrittenIsReported) {
   EXPECT_EQ(run.Find("候補表に入っている候補の印刷を終わります。"), nullptr);
 }
 
+// Without a Japanese font the sheet would show empty boxes: it is not made, and the report
+// says which font to install.
+TEST(Printing, APdfSheetWithoutAJapaneseFontIsNotMade) {
+  WorkDir work("candidates");
+  const std::filesystem::path fonts = work.root() / "fonts";
+  std::filesystem::create_directories(fonts);  // a font folder with no font
+  scenario::WriteWholeFile(work.root() / "fonts.conf",
+                           "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts.string() +
+                               "</dir><cachedir>" + (work.root() / "cache").string() +
+                               "</cachedir></fontconfig>\n");
+  RunOptions options = WithPrinter("sheet.pdf");
+  options.environment.push_back({"FONTCONFIG_FILE", (work.root() / "fonts.conf").string()});
+  const auto run = RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({"5", ""}), options);
+  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_NE(run.output.find("PDF の用紙「sheet.pdf」に使う日本語の字体がありません。Debian なら "
+                            "fonts-ipaexfont を入れて下さい"),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(work / "sheet.pdf"));
+}
+
 }  // namespace
 }  // namespace km
