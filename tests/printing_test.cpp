@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "console/codec.h"
 #include "console/files.h"
 #include "scenario.h"
 
@@ -28,6 +30,20 @@ int CountOf(const std::string& text, const std::string& part) {
   int n = 0;
   for (auto pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++n;
   return n;
+}
+
+// The columns a printed line takes in a Japanese font: a character that Shift_JIS writes in
+// two bytes takes two, and so do the ruled lines of the diagrams, which such a font draws
+// full-width.
+int PrintedWidth(const std::string& line) {
+  int width = 0;
+  for (const std::string& ch : Characters(line)) {
+    width += CellWidth(ch) == 2 || (ch.size() == 3 && ch.compare(0, 2, "\xE2\x94") == 0) ||
+                     (ch.size() == 3 && ch.compare(0, 2, "\xE2\x95") == 0)
+                 ? 2
+                 : 1;
+  }
+  return width;
 }
 
 // The whole printout, the diagram of KM4 included, reaches the printer once, and the screen
@@ -62,6 +78,8 @@ TEST(Printing, ThePrintoutReachesAFileOrACommandWholeAndTheScreenSaysWhere) {
     EXPECT_LT(printed.find("《Ａ》"), printed.find("画数条件表は「テスト用」です。"));
     EXPECT_NE(printed.find("候補表には最大300までの名前しか登録できません"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(work / "PRINTJOB.TXT"));
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(PrintedWidth(line), 80) << line;
     if (!c.printer.empty()) {
       EXPECT_FALSE(std::filesystem::exists(work / "PRINTER.TXT"));
     }
