@@ -164,7 +164,9 @@ TEST(ReadOnlyFiles, AreNamedBeforeAnythingIsWrittenAndNeverReplaced) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.screens.empty(), !c.asked);
-    if (c.asked) EXPECT_NE(run.Find("の名前の候補にしますか？"), nullptr);
+    if (c.asked) {
+      EXPECT_NE(run.Find("の名前の候補にしますか？"), nullptr);
+    }
     for (const auto& [name, bytes] : before) {
       if (name == "NAZUKE.LCK") continue;
       EXPECT_EQ(scenario::ReadWholeFile(work / name), bytes) << name;

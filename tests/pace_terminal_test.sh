@@ -1,28 +1,56 @@
 #!/usr/bin/env bash
-# End-to-end test in a real terminal (tmux) of the pace of the screens at the delivered
-# delay unit: a key pressed while a screen is drawn finishes it at once, and a key ends
-# the closing screen (about 35 seconds at the standard speed otherwise).
+# End-to-end tests in a real terminal (tmux) of the pace of the screens at the delivered
+# delay unit (no KM_DELAY_UNIT_US) and the standard speed of the fixtures: a key pressed
+# while a screen is drawn finishes it at once and is not taken as an answer, and a key
+# ends the closing screen (about 35 seconds otherwise).
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 fixtures="$(cd "$(dirname "$0")" && pwd)/fixtures"
 . "$(dirname "$0")/terminal_test_support.sh"
 dir=$(mktemp -d)
-session="km_pace_$$"
+session=""
 trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 fail() { echo "$1"; echo "--- screen:"; screen; exit 1; }
+keys() { tmux send-keys -t "$session" -- "$@"; }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-cp -r "$fixtures/work" "$dir/work"
-printf '8\r\n' >"$dir/work/SIJI.DAT"
-# The standard speed (35) and the default delay unit: no KM_DELAY_UNIT_US.
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$dir/work' && KM_CLOCK='2026-12-20 10:00:00' '$bin/KM4' 山田 2 1; echo \"EXIT=\$?\" > '$dir/status'; sleep 30"
+start() {  # name fixture instruction program
+  cp -r "$fixtures/$2" "$dir/$1"
+  printf '%s\r\n' "$3" >"$dir/$1/SIJI.DAT"
+  session="km_pace_$1_$$"
+  tmux new-session -d -s "$session" -x 80 -y 25 \
+    "cd '$dir/$1' && KM_CLOCK='2026-12-20 10:00:00' '$bin/$4' 山田 2 1; echo \"EXIT=\$?\" > '$dir/$1.status'; sleep 30"
+}
+
+# 1. Menu 3: the review's opening line stays for a long pause (about 5 seconds) before the
+#    first name.  A key finishes it at once; the question of the name that follows holds
+#    no answer typed.
+start review candidates 3 KM3
+expect "画面を確認されたら何かキーを押して下さい"
+keys x
+expect "どの候補群に入っている名前を検討しますか？"
+keys 3 Enter
+expect "第３候補群の名はこれで全てです。"
+keys x
+expect "ではこれから第３候補群に入っている名前の検討をして下さい。"
+begin=$(now_ms)
+keys 1
+expect "移し変えますか"
+elapsed=$(( $(now_ms) - begin ))
+[ "$elapsed" -lt 2000 ] || fail "the review's screen took $elapsed ms after the key"
+last=$(screen | grep -v '^$' | tail -n 1)
+[ "$last" = "読みを決めるなら6を、作業をお開きにするなら900を打ってリターンしてください。" ] ||
+  fail "the key went into the answer: $last"
+review_ms=$elapsed
+
+# 2. The closing screen of menu 8 ends at a key; its reminder stays in the terminal.
+start closing work 8 KM4
 expect "お疲れさまでした。"
-start=$(date +%s%N)
-tmux send-keys -t "$session" x
-wait_until test -s "$dir/status" || fail "the closing screen went on after the key"
-elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-[ "$(cat "$dir/status")" = "EXIT=0" ] || fail "status $(cat "$dir/status")"
-[ "$elapsed_ms" -lt 3000 ] || fail "the closing screen took $elapsed_ms ms after the key"
-# The reminder, the last text of the closing screen, stays in the terminal.
+begin=$(now_ms)
+keys x
+wait_until test -s "$dir/closing.status" || fail "the closing screen went on after the key"
+elapsed=$(( $(now_ms) - begin ))
+[ "$(cat "$dir/closing.status")" = "EXIT=0" ] || fail "status $(cat "$dir/closing.status")"
+[ "$elapsed" -lt 3000 ] || fail "the closing screen took $elapsed ms after the key"
 expect "最後の最後にくどいのですが"
-echo "pace terminal test passed (the closing screen ended $elapsed_ms ms after the key)"
+echo "pace terminal test passed (review $review_ms ms, closing $elapsed ms after the key)"

@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "console/codec.h"
 #include "console/files.h"
 #include "scenario.h"
 
@@ -28,6 +30,20 @@ int CountOf(const std::string& text, const std::string& part) {
   int n = 0;
   for (auto pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++n;
   return n;
+}
+
+// The columns a printed line takes in a Japanese font: a character that Shift_JIS writes in
+// two bytes takes two, and so do the ruled lines of the diagrams, which such a font draws
+// full-width.
+int PrintedWidth(const std::string& line) {
+  int width = 0;
+  for (const std::string& ch : Characters(line)) {
+    width += CellWidth(ch) == 2 || (ch.size() == 3 && ch.compare(0, 2, "\xE2\x94") == 0) ||
+                     (ch.size() == 3 && ch.compare(0, 2, "\xE2\x95") == 0)
+                 ? 2
+                 : 1;
+  }
+  return width;
 }
 
 // The whole printout, the diagram of KM4 included, reaches the printer once, and the screen
@@ -62,6 +78,8 @@ TEST(Printing, ThePrintoutReachesAFileOrACommandWholeAndTheScreenSaysWhere) {
     EXPECT_LT(printed.find("《Ａ》"), printed.find("画数条件表は「テスト用」です。"));
     EXPECT_NE(printed.find("候補表には最大300までの名前しか登録できません"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(work / "PRINTJOB.TXT"));
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(PrintedWidth(line), 80) << line;
     if (!c.printer.empty()) {
       EXPECT_FALSE(std::filesystem::exists(work / "PRINTER.TXT"));
     }
@@ -178,6 +196,27 @@ TEST(Printing, APdfSheetThatCannotBeWrittenIsReported) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.Find("候補表に入っている候補の印刷を終わります。"), nullptr);
+}
+
+// Without a Japanese font the sheet would show empty boxes: it is not made, and the report
+// says which font to install.
+TEST(Printing, APdfSheetWithoutAJapaneseFontIsNotMade) {
+  WorkDir work("candidates");
+  const std::filesystem::path fonts = work.root() / "fonts";
+  std::filesystem::create_directories(fonts);  // a font folder with no font
+  scenario::WriteWholeFile(work.root() / "fonts.conf",
+                           "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fonts.string() +
+                               "</dir><cachedir>" + (work.root() / "cache").string() +
+                               "</cachedir></fontconfig>\n");
+  RunOptions options = WithPrinter("sheet.pdf");
+  options.environment.push_back({"FONTCONFIG_FILE", (work.root() / "fonts.conf").string()});
+  const auto run = RunProgram(work, "KM3", {"山田", "2", "1"}, Lines({"5", ""}), options);
+  EXPECT_EQ(run.exitStatus, 2) << run.output;
+  EXPECT_NE(run.output.find("PDF の用紙「sheet.pdf」に使う日本語の字体がありません。Debian なら "
+                            "fonts-ipaexfont を入れて下さい"),
+            std::string::npos)
+      << run.output;
+  EXPECT_FALSE(std::filesystem::exists(work / "sheet.pdf"));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ logs="$(cd "$build" && pwd)/sanitizer-logs"
 rm -rf "$logs" && mkdir -p "$logs"
 ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:log_path=$logs/asan"
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export ASAN_OPTIONS UBSAN_OPTIONS
+# What third-party libraries keep for the life of the process (fontconfig, loaded by the
+# PDF sheet) is no leak of ours; the count of what was left out is not written either.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" -E terminal_test) || status=1
 # In a real terminal LeakSanitizer cannot check: its stop of the program at exit, while

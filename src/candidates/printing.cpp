@@ -73,7 +73,7 @@ void PrintReadingLine(Console& console, const CandidateReadingMarks& marks, cons
   const std::string indent(kGivenNameColumn, ' ');
   const std::string reading = marks.Of(c);
   if (reading.empty()) {
-    console.PrinterLine(indent + "（読みは未定）");
+    console.PrinterLine(indent + "読み　（未定）");
     return;
   }
   const std::string line = indent + ReadingLineText(reading, marks.IsGeneral(c));

@@ -153,7 +153,7 @@ TEST_F(PrintingTest, TheTextsTheConditionsTheGroupsAndTheAccountGoToThePrinter) 
   ASSERT_NE(rest, lines.end());
   const std::string header =
       " 番号  ＜姓＞  ＜名＞  名１  名２  名３    総格  人格  外格  地格    評  価";
-  const std::string open = "               （読みは未定）";
+  const std::string open = "               読み　（未定）";
   EXPECT_EQ(std::vector<std::string>(rest - 1, lines.end()),
             (std::vector<std::string>{
                 "",

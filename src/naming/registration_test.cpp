@@ -326,8 +326,12 @@ TEST(Registration, AFileItWouldWriteThatCannotBeWrittenStopsItBeforeAnyIsWritten
     }
     EXPECT_EQ(refused, c.refused);
     if (!c.refused.empty()) {
-      if (!tableBlocked) EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
-      if (!laBlocked) EXPECT_EQ(test::GetBytes("LA.DAT"), la);
+      if (!tableBlocked) {
+        EXPECT_EQ(test::GetBytes(CandidateFile(1)), table);
+      }
+      if (!laBlocked) {
+        EXPECT_EQ(test::GetBytes("LA.DAT"), la);
+      }
       EXPECT_EQ(console.script->All().find("第３候補群に登録します。"), std::string::npos);
     } else {
       EXPECT_EQ(CandidateNames(1), (std::vector<std::string>{"央", "央功"}));

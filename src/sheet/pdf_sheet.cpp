@@ -478,6 +478,25 @@ class SheetWriter {
   int pageNumber_ = 1;
 };
 
+// True when the fonts of the sheet hold Japanese characters: without a Japanese font
+// installed the text would come out as empty boxes.
+bool HasJapaneseFont(cairo_t* cr) {
+  bool found = true;
+  for (const char* family : {kNameFont, kTextFont}) {
+    PangoContext* context = pango_cairo_create_context(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(family);
+    pango_font_description_set_absolute_size(desc, 12 * PANGO_SCALE);
+    PangoFont* font = pango_context_load_font(context, desc);
+    // 名 and ◎: a kanji and a mark of the sheet.
+    found = found && font != nullptr && pango_font_has_char(font, 0x540D) &&
+            pango_font_has_char(font, 0x25CE);
+    if (font) g_object_unref(font);
+    pango_font_description_free(desc);
+    g_object_unref(context);
+  }
+  return found;
+}
+
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -494,6 +513,14 @@ int WritePdfSheet(const SheetContent& sheet, const std::string& path) {
       (sheet.family + "家　" + sheet.childWord + "の名前の候補").c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "ナヅケミール８８８８");
   cairo_t* cr = cairo_create(surface);
+  if (!HasJapaneseFont(cr)) {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    throw PrinterError(path, "PDF の用紙「" + path +
+                                 "」に使う日本語の字体がありません。Debian なら fonts-ipaexfont を"
+                                 "入れて下さい（sudo apt-get install fonts-ipaexfont）。"
+                                 "印刷を中止して終了します。");
+  }
   const int pages = SheetWriter(sheet, cr).Write();
   const cairo_status_t drawn = cairo_status(cr);
   cairo_destroy(cr);
