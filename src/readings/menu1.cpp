@@ -39,6 +39,12 @@ std::string Padding(const std::string& text, int columns) {
   return std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
 }
 std::string PadRight(const std::string& text, int columns) { return text + Padding(text, columns); }
+// The rows of the screen a line of text takes (80 columns, a full-width character two).
+int RowsOf(const std::string& text) {
+  int width = 0;
+  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
+  return std::max(1, (width + 79) / 80);
+}
 std::string PadLeft(const std::string& text, int columns) { return Padding(text, columns) + text; }
 
 // Whom a real given name is used for, as the list tags it.
@@ -150,7 +156,17 @@ class Menu1 {
 
   void Run() {
     std::string notice;
-    for (const std::string& n : notices_) notice += (notice.empty() ? "" : "\n") + n;
+    // A sentence a line: a notice quotes messages longer than a row.
+    for (const std::string& n : notices_) {
+      std::string sentence;
+      for (const std::string& ch : Characters(n)) {
+        sentence += ch;
+        if (ch != "。") continue;
+        notice += (notice.empty() ? "" : "\n") + sentence;
+        sentence.clear();
+      }
+      if (!sentence.empty()) notice += (notice.empty() ? "" : "\n") + sentence;
+    }
     for (;;) {
       const FirstAnswer answer = AskFirst(notice);
       notice.clear();
@@ -261,12 +277,20 @@ class Menu1 {
   }
 
   // The writings of the reading (half-width katakana), rows of each part kept.
-  WritingList Gather(const std::string& reading, int rows) const {
+  WritingList Gather(const std::string& reading, int rows) {
     WritingQuery query;
     query.sex = s_.sex;
     query.family = s_.familyName;
     query.rows = rows;
-    return GatherWritings(reading, query, catalogue_, names_, rater_);
+    namesProblem_.clear();
+    try {
+      return GatherWritings(reading, query, catalogue_, names_, rater_);
+    } catch (const FileError& e) {
+      // The reading's line of the names file breaks its layout: the list goes on without
+      // its real names, and its closing lines say why.
+      namesProblem_ = e.what();
+      return GatherWritings(reading, query, catalogue_, NamesFile(), rater_);
+    }
   }
 
   // The list of the reading's writings and the work on them.  False when the user ended
@@ -375,8 +399,9 @@ class Menu1 {
       ShowRow(rows_[i], static_cast<int>(i + 1));
       ++onPage;
     }
-    if (onPage > 0 && onPage + static_cast<int>(ClosingLines().size()) + kChoiceLines >
-                          kListBottom - kListTop + 1) {
+    int closing = 0;
+    for (const std::string& line : ClosingLines()) closing += RowsOf(line);
+    if (onPage > 0 && onPage + closing + kChoiceLines > kListBottom - kListTop + 1) {
       if (const std::optional<ListEnd> end = pageQuestion()) return *end;
     }
     return ListEnd::kEnded;
@@ -448,6 +473,10 @@ class Menu1 {
         lines.push_back("そのうち " + std::to_string(othersShown_) +
                         " 通りを一覧の後ろに示しています。");
       }
+    }
+    if (!namesProblem_.empty()) {
+      lines.push_back(namesProblem_);
+      lines.push_back("この読みの名前の例は示していません。");
     }
     lines.push_back("");
     return lines;
@@ -680,8 +709,9 @@ class Menu1 {
   int registrationCount_ = 0;
   std::vector<KnownCandidate> known_;
 
-  std::string reading_;      // the reading worked on, full-width katakana
-  std::string readingKana_;  // and half-width
+  std::string reading_;       // the reading worked on, full-width katakana
+  std::string readingKana_;   // and half-width
+  std::string namesProblem_;  // why the list shows no real names, if its line is broken
   WritingList list_;
   std::vector<Writing> rows_;  // the rows of the list: the good ones, then the others shown
   int goodShown_ = 0;          // of the good ones in rows_

@@ -47,10 +47,11 @@ ConditionTable AllVeryGood() {
   return table;
 }
 
-// 30 kanji read ｱｱ and 30 read ｲｲ by girls' names: ｱｱｲｲ has 900 writings, all good.
-Menu1Sources NineHundredWritings() {
+// 30 kanji read ｱｱ and 30 read ｲｲ by girls' names: ｱｱｲｲ has 900 writings, all good.  The
+// reading lines given follow the kanji lines.
+Menu1Sources NineHundredWritings(const std::vector<std::string>& readingLines = {}) {
   std::vector<KanjiEntry> dictionary;
-  std::vector<std::string> names = {"\"NAMAE\",2,60,0"};
+  std::vector<std::string> names = {"\"NAMAE\",2,60," + std::to_string(readingLines.size())};
   for (int i = 0; i < 60; ++i) {
     const std::string kanji = SjisToUtf8(std::string{'\x88', static_cast<char>(0x9F + i)});
     const std::string reading = i < 30 ? "ｱｱ" : "ｲｲ";
@@ -63,6 +64,7 @@ Menu1Sources NineHundredWritings() {
     names.push_back("\"" + kanji + "\",100,0,100,1,0,\"" + reading + "\",0," +
                     std::to_string(3 + i));
   }
+  names.insert(names.end(), readingLines.begin(), readingLines.end());
   Menu1Sources sources;
   sources.table = AllVeryGood();
   sources.names = NamesFile::FromBytes("NAMAE.DAT", EncodeLines(names));
@@ -196,6 +198,26 @@ TEST_F(Menu1UnitTest, ANumberOfNoRowIsRefusedBelowTheRowsWhichStayOnTheScreen) {
   EXPECT_TRUE(test::Has(reads[5], "その番号の名前はありません。"));
   EXPECT_TRUE(test::Has(reads[5], "あと 224 通りあります。"));
   EXPECT_TRUE(test::Has(reads[6], "と読む書き方の 2 番目です。"));
+}
+
+TEST(Menu1BrokenLineTest, AReadingLineThatBreaksTheLayoutLeavesOutItsRealNamesAndSaysWhy) {
+  test::TempWorkDir work;
+  WriteRegisteredNames({});
+  const Settings settings = GirlOfYamada();
+  // Line 62, the reading's, gives a sex of 7.
+  Menu1Sources sources = NineHundredWritings({"\"ｱｱｲｲ\",\"亜\",7,0"});
+  auto console = test::MakeConsole({"ああいい", "700"});
+  try {
+    RunMenu1(*console, settings, sources);
+  } catch (const EndOfInput&) {
+  }
+  const std::vector<std::string> reads = console.script->Reads();
+  ASSERT_GE(reads.size(), 3u);
+  EXPECT_EQ(RowNumbers(reads[1]).front(), 1);  // the composed writings all the same
+  const std::string& closing = reads.back();
+  EXPECT_TRUE(test::Has(closing, "ファイル NAMAE.DAT の 62 行目: 性別")) << closing;
+  EXPECT_TRUE(test::Has(closing, "この読みの名前の例は示していません。"));
+  EXPECT_TRUE(test::Has(closing, "　名前の例 0 通り、字の組合せ 900 通り"));
 }
 
 TEST_F(Menu1UnitTest, ARegistrationIsSaidBeforeTheListComesBack) {

@@ -201,8 +201,7 @@ KanjiFacts ReadKanjiLine(Items& items, std::string& kanji) {
 OldNamesLayout::OldNamesLayout(const std::string& file)
     : FileError(file, "は以前の形式の名前のファイルです。配布されたデータの新しい " +
                           std::string(kNamesFile) +
-                          " を作業フォルダに写して下さい（このファイルには候補表や設定など、"
-                          "皆さんの作ったものは入っていません）。") {}
+                          " に取り替えて下さい。このファイルに候補表や設定は入っていません。") {}
 
 bool IsNameCharacter(std::string_view utf8Char) {
   const char32_t cp = CodePoint(utf8Char);

@@ -43,7 +43,7 @@ std::vector<std::string> ReadingUnits(std::string_view reading) {
 }
 
 std::vector<std::string> PartReadingForms(const std::vector<std::string>& units, int from, int to,
-                                   int part, int parts) {
+                                          int part, int parts) {
   std::string rest;
   for (int u = from + 1; u < to; ++u) rest += units[u];
   std::vector<std::string> forms{units[from] + rest};
