@@ -12,6 +12,7 @@ from .shiftjis import sjis
 NOTE_MAX_BYTES = 60
 NEW_READING_MIN_NAMES = 5    # a reading KANJIDIC2 lacks needs this many names
 NEW_READING_MAX_KANA = 4
+SEVERAL_NAMES = 3            # a name reading takes one of the six places with this many
 STEM_MIN_NAMES = 10          # the stem of a kun reading before its okurigana needs this many
 _VOICED = {}
 for _base in "カキクケコサシスセソタチツテトハヒフヘホ":
@@ -231,8 +232,10 @@ class ReadingChooser:
         The stem of a kun reading before its okurigana is a reading only when at least
         STEM_MIN_NAMES names use it so; a reading found only in names only when at least
         NEW_READING_MIN_NAMES do, except the whole reading of a one-kanji given name,
-        which is always one.  The
-        note's name readings put the whole readings of one-kanji names of today first."""
+        which is always one.  A name reading (a nanori, one found in names, a whole
+        reading) takes one of the six places only when SEVERAL_NAMES names use it; the
+        others go to the note, the whole readings of one-kanji names first (those of names
+        of today before the rest), then by use."""
         def convert(text):
             half, subst = to_halfwidth_katakana(text)
             for s in subst:
@@ -255,7 +258,7 @@ class ReadingChooser:
                     today.add(half)
         ons = [convert(r) for r in on]
         kuns = [convert(r) for r in kun]
-        stems = [convert(r) for r in stems]
+        stems = stems_all = [convert(r) for r in stems]
         few = {r for r in stems if used[r] < STEM_MIN_NAMES}
         stems = [r for r in stems if r not in few]
         names = [convert(r) for r in nanori]
@@ -286,15 +289,25 @@ class ReadingChooser:
         # The main on and kun readings keep their places; the most used readings of the
         # rest fill the others.
         kept = {r for r in common if r}
+        # A name reading (a nanori of KANJIDIC2, a reading found in names, a whole reading
+        # of a one-kanji name) takes a place only when several names use it; the on and kun
+        # readings of KANJIDIC2 may fill the places left.
+        own = set(ons) | set(kuns) | set(stems)
         room = 6 - len(kept)
         chosen = []
         for r in ranked:
             if r in kept:
                 chosen.append(r)
-            elif room > 0:
+            elif room > 0 and (r in own or self.name_readings is None
+                               or used[r] >= SEVERAL_NAMES):
                 chosen.append(r)
                 room -= 1
         chosen = chosen[:6]
+        if not chosen:
+            # A kanji with no other reading (匂 にお.う, 込 こ.む) keeps its most used reading,
+            # a stem or a name reading.
+            rest = ranked + sorted(few, key=lambda r: (-used[r], stems_all.index(r)))
+            chosen = rest[:1]
         left = [r for r in ranked if r not in chosen]
         for r in chosen:
             if r in found:

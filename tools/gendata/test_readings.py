@@ -160,9 +160,10 @@ class SixReadingsTest(unittest.TestCase):
         b = readings.ReadingChooser(report.Report(), name_readings=uses)
         chosen, left = b.readings(k, collections.Counter())
         # The main on and kun readings (ダイ タイ オオ) keep their places; ト (nine names,
-        # not in KANJIDIC2) takes one, モ (four) does not; マサ before the unused ones.
-        self.assertEqual(chosen, ["ｵｵ", "ﾀﾞｲ", "ﾋﾛ", "ﾄ", "ﾏｻ", "ﾀｲ"])
-        self.assertEqual(left, ["ﾄﾓ", "ﾀｶｼ", "ﾊｼﾞﾒ"])
+        # not in KANJIDIC2) takes one, モ (four) does not; the nanori マサ, in one name only,
+        # takes none and leads the note before the unused ones.
+        self.assertEqual(chosen, ["ｵｵ", "ﾀﾞｲ", "ﾋﾛ", "ﾄ", "ﾀｲ"])
+        self.assertEqual(left, ["ﾏｻ", "ﾄﾓ", "ﾀｶｼ", "ﾊｼﾞﾒ"])
         self.assertEqual(b.added_readings, [("大", "ﾄ", 9)])
         # A name's full-size spelling of a small kana counts for the reading it stands for.
         k = kanji("京", on=["キョウ", "ケイ"], kun=["みやこ"], nanori=["あつ"])
@@ -187,6 +188,9 @@ class SixReadingsTest(unittest.TestCase):
                 self.assertEqual([r for r in chosen if r in present], present)
                 for r in absent:
                     self.assertNotIn(r, chosen + left)
+        # A kanji whose only reading is a stem keeps it: no record goes without a reading.
+        chosen, _ = chooser.readings(kanji("込", kun=["こ.む"]), collections.Counter())
+        self.assertEqual(chosen, ["ｺ"])
 
     def test_whole_readings_of_one_kanji_names_come_first_in_the_note(self):
         figures = {"真": {"マ": 90, "シン": 40, "マサ": 30, "ミ": 20, "マナ": 10, "サネ": 9,
