@@ -64,15 +64,43 @@ class SexTest(unittest.TestCase):
                 self.assertLessEqual(abs(evidence), sexes.MARK_CAP)
         self.assertEqual(self.model.mark_evidence("last:鬱"), 0.0, "an unseen mark says nothing")
 
-    def test_reading_and_writing_that_disagree_make_a_name_of_either_sex(self):
-        # 菜子 read コウタ: the reading ends as boys' names do, the kanji are girls'.
-        probe = names_file.GivenName("菜子", "ｺｳﾀ", "コウタ")
-        probe.tags = {"g"}
-        sexes.decide(self.model, probe)
-        by_reading, by_writing = self.model.evidence("菜子", "コウタ")
-        self.assertGreater(by_reading, sexes.SPLIT_EVIDENCE)
-        self.assertLess(by_writing, -sexes.SPLIT_EVIDENCE)
-        self.assertEqual(probe.sex, SEX_EITHER)
+    def test_reading_and_writing_that_disagree(self):
+        # The reading ends as one sex's names do, the kanji say the other sex: a name of
+        # either sex, unless the kanji say theirs clearly and more strongly than the reading.
+        cases = [
+            ("菜太", "ハナコ", SEX_EITHER),   # 菜 and 太 mixed: the writing says little
+            ("美斗", "ユウコ", SEX_EITHER),
+            ("菜子", "コウタ", SEX_GIRL),     # both kanji girls', the reading weakly a boy's
+            ("海斗", "ハナコ", SEX_BOY),      # both kanji boys', the reading weakly a girl's
+        ]
+        for writing, kana, expected in cases:
+            with self.subTest(name=writing + kana):
+                probe = names_file.GivenName(writing, "", kana)
+                probe.tags = {"g"}
+                sexes.decide(self.model, probe)
+                by_reading, by_writing = self.model.evidence(writing, kana)
+                self.assertGreaterEqual(min(abs(by_reading), abs(by_writing)),
+                                        sexes.SPLIT_EVIDENCE)
+                self.assertNotEqual(by_reading > 0, by_writing > 0)
+                self.assertEqual(probe.sex, expected, (by_reading, by_writing))
+                self.assertEqual(probe.both, expected == SEX_EITHER)
+
+    def test_either_sex_names_count_for_the_sexes_by_their_evidence(self):
+        cases = [
+            # sex, both, score -> (for boys, for girls)
+            (SEX_BOY, False, 5.0, (1.0, 0.0)),
+            (SEX_GIRL, False, -5.0, (0.0, 1.0)),
+            (SEX_EITHER, True, -6.0, (1.0, 1.0)),      # given to both: fully for both
+            (SEX_EITHER, False, 0.0, (1.0, 1.0)),
+            (SEX_EITHER, False, 1.5, (1.0, 0.5)),      # leaning to boys
+            (SEX_EITHER, False, -1.5, (0.5, 1.0)),
+            (SEX_EITHER, False, -9.0, (0.0, 1.0)),
+        ]
+        for sex, both, score, expected in cases:
+            with self.subTest(sex=sex, both=both, score=score):
+                name = names_file.GivenName("光", "ﾋｶﾙ", "ヒカル")
+                name.sex, name.both, name.score = sex, both, score
+                self.assertEqual(names_file.sex_shares(name), expected)
 
     def test_the_held_out_check_counts_every_name_of_today_once(self):
         check = sexes.held_out_check(self.names)
