@@ -197,10 +197,10 @@ class Gathering {
       if (ids[0] >= 0) realFirst_.insert(ids[0]);
       if (n == 3) realStarts_.insert(Pack(3, ids[0], ids[1], 0));
       const bool own = name.sex == NameSex::kEither || static_cast<int>(name.sex) == query_.sex;
-      const uint64_t tier =
-          own ? (name.today ? kOwnToday : kOwn) : (name.today ? kOtherToday : kOther);
       const int pattern = rater_.Pattern(n, strokes[0], strokes[1], strokes[2]);
       const int figure = RealFigure(units, ids, n);
+      const uint64_t tier =
+          own ? (name.today ? kOwnToday : kOwn) : (name.today ? kOtherToday : kOther);
       const Found f{OrderKey(pattern, tier, figure, found_++), packed, name.sex, figure};
       (pattern != 0 ? good_ : others_).Offer(f);
       ++(pattern != 0 ? goodReal_ : otherReal_);
@@ -234,6 +234,12 @@ class Gathering {
           }
         }
         if (!possible) continue;
+        // Three kanji of one kana each (都夢希 ﾂ|ﾑ|ｷﾞ) count less again.
+        if (parts == 3 && length == 3) {
+          for (int p = 0; p < parts; ++p) {
+            for (ReadKanji& k : split.kanji[p]) k.figure = std::max(1, k.figure / kOneKanaWeight);
+          }
+        }
         for (int p = 0; p < parts; ++p) {
           split.figure[p].assign(static_cast<std::size_t>(catalogue_.size()), 0);
           for (const ReadKanji& k : split.kanji[p]) {
@@ -280,7 +286,10 @@ class Gathering {
     // The figure of part p over units [from, to), and the parts after it.
     auto part = [&](auto& self, int p, int from, int least) -> void {
       if (p == n) {
-        if (from == length) best = std::max(best, least);
+        if (from == length) {
+          // Three kanji of one kana each (三七十 ﾐ|ﾅ|ﾄ) is where odd writings come from.
+          best = std::max(best, n == 3 && length == 3 ? least / kOneKanaWeight : least);
+        }
         return;
       }
       for (int to = from + 1; to <= length - (n - p - 1); ++to) {

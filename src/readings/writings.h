@@ -33,8 +33,10 @@ struct Writing {
   bool today = false;              // for a real name: a name as parents give them today
   bool otherSex = false;           // a real name of the other sex only
   // How natural the writing is for its reading in names of the child's sex: the least,
-  // over its kanji, of the given names that read the kanji so (a kanji read by one kana
-  // counting less); 0 when the names file does not tell.
+  // over its kanji, of the given names that read the kanji so (names of today weighted
+  // in the names file; a kanji read by one kana counting kOneKanaWeight times less, and
+  // three kanji of one kana each as many times less again); 0 when the names file does
+  // not tell.
   int figure = 0;
 
   std::string Text() const { return kanji[0] + kanji[1] + kanji[2]; }

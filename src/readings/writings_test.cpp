@@ -267,6 +267,36 @@ TEST(WritingsOrderTest, ThePatternOrdersOnlyWritingsOfEqualNaturalness) {
   EXPECT_LT(list.good[0].pattern, list.good[1].pattern);
 }
 
+TEST(WritingsOrderTest, ThreeKanjiOfOneKanaEachCountLessThanTheirPairs) {
+  // For a boy, figures of one-kana pairs a quarter of their names: 三 ﾐ 25, 美 ﾐ 20, 七 ﾅ 10,
+  // 奈 ﾅ 15, 十 ﾄ 8, 斗 ﾄ 50, 戸 ﾄ 6; 南 ﾐﾅ 30.  三七十 (least pair 10) would stand
+  // before 南十 (8) and 美奈斗 (15) before 南戸 (6); as three kanji of one kana each they
+  // count a quarter again.
+  const std::vector<KanjiEntry> dictionary = {
+      Entry("三", 3, {"ﾐ"}), Entry("美", 9, {"ﾐ"}), Entry("七", 2, {"ﾅ"}), Entry("奈", 8, {"ﾅ"}),
+      Entry("十", 2, {"ﾄ"}), Entry("斗", 4, {"ﾄ"}), Entry("戸", 4, {"ﾄ"}), Entry("南", 9, {"ﾐﾅ"})};
+  const NamesFile file = NamesFile::FromBytes(
+      "NAMAE.DAT",
+      EncodeLines({"\"NAMAE\",2,8,1", "\"三\",100,100,0,1,0,\"ﾐ\",100,0",
+                   "\"美\",80,80,0,1,0,\"ﾐ\",80,0", "\"七\",40,40,0,1,0,\"ﾅ\",40,0",
+                   "\"奈\",60,60,0,1,0,\"ﾅ\",60,0", "\"十\",32,32,0,1,0,\"ﾄ\",32,0",
+                   "\"斗\",200,200,0,1,0,\"ﾄ\",200,0", "\"戸\",24,24,0,1,0,\"ﾄ\",24,0",
+                   "\"南\",30,30,0,1,0,\"ﾐﾅ\",30,0", "\"ﾐﾅﾄ\",\"三七十\",1,0,\"南十\",1,0"}));
+  const WritingList list = GatherAllVeryGood(dictionary, file, "ﾐﾅﾄ", 1);
+  const std::vector<std::string> texts = Texts(list.good);
+  ASSERT_GE(texts.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
+            (std::vector<std::string>{"南十*", "三七十*", "南斗", "南戸"}));
+  EXPECT_EQ(list.good[1].figure, 10 / kOneKanaWeight);
+  for (std::size_t i = 4; i < list.good.size(); ++i) {
+    EXPECT_EQ(list.good[i].length, 3) << texts[i];
+    EXPECT_LE(list.good[i].figure, 15 / kOneKanaWeight) << texts[i];
+  }
+  const auto bina = std::find(texts.begin(), texts.end(), "美奈斗");
+  ASSERT_NE(bina, texts.end());
+  EXPECT_EQ(list.good[static_cast<std::size_t>(bina - texts.begin())].figure, 15 / kOneKanaWeight);
+}
+
 TEST_F(WritingsTest, TheGoodWritingsAreThoseWhoseStrokesMenu2sSearchFinds) {
   const SearchResult search = SearchGoodCombinations(
       table_, settings_.familyStrokes, settings_.familyLength, 2, settings_.conditions, nullptr);

@@ -261,7 +261,8 @@ class NamesFileTest(unittest.TestCase):
         ("ﾚﾝ", "蓮", 1), ("ﾐﾅﾄ", "湊", 1), ("ｱｵｲ", "蒼", 10), ("ﾘﾂ", "律", 1),
         ("ﾔﾏﾄ", "大和", 1), ("ﾊﾔﾃ", "颯", 10), ("ｱﾗﾀ", "新", 1), ("ﾘｸ", "陸", 1),
         ("ｼｮｳ", "翔", 1), ("ﾂﾊﾞｻ", "翼", 1), ("ﾏｺﾄ", "誠", 1), ("ｶｽﾞｷ", "一輝", 1),
-        ("ｶｽﾞｷ", "一樹", 10), ("ﾕｳﾄ", "優斗", 1), ("ﾊﾙﾄ", "陽翔", 1), ("ﾋﾛﾄ", "大翔", 1),
+        ("ｶｽﾞｷ", "一樹", 10), ("ｲﾂｷ", "一輝", 1), ("ｲﾂｷ", "一樹", 10), ("ｶｽﾞｷ", "一貴", 1),
+        ("ﾕｳﾄ", "優斗", 1), ("ﾊﾙﾄ", "陽翔", 1), ("ﾋﾛﾄ", "大翔", 1),
         ("ｼｮｳﾀ", "翔太", 1), ("ﾀﾛｳ", "太郎", 1), ("ﾀﾞｲｽｹ", "大輔", 1), ("ｹﾝﾀ", "健太", 1),
         ("ｿｳﾀ", "颯太", 1), ("ﾕｳﾏ", "悠真", 1), ("ﾀｸﾐ", "拓海", 1), ("ｼｭﾝ", "駿", 1),
         ("ﾕｲ", "結衣", 2), ("ｻｸﾗ", "桜", 2), ("ﾅﾅﾐ", "七海", 2), ("ﾋﾏﾘ", "陽葵", 2),
@@ -296,6 +297,17 @@ class NamesFileTest(unittest.TestCase):
             self.assertGreater(lines[boys].boys, lines[boys].girls, boys)
         for girls in "子美菜奈花香恵":
             self.assertGreater(lines[girls].girls, lines[girls].boys, girls)
+
+    def test_pair_counts_lean_to_the_sex_that_gives_the_names(self):
+        kanji, _ = NamesFile.get()
+        pairs = {(k.kanji, r): (b, g) for k in kanji for r, b, g in k.readings}
+        # (kanji, reading, True for a boys' pair)
+        for ch, reading, boyish in [("翔", "ﾄ", True), ("斗", "ﾄ", True), ("翔", "ｼｮｳ", True),
+                                    ("太", "ﾀ", True), ("佑", "ｽｹ", True), ("佑", "ﾕ", False),
+                                    ("菜", "ﾅ", False), ("翔", "ｶ", False), ("葉", "ﾊ", False)]:
+            with self.subTest(kanji=ch, reading=reading):
+                boys, girls = pairs[(ch, reading)]
+                self.assertEqual(boys > girls, boyish, (boys, girls))
 
     def test_whole_readings_of_one_kanji_names(self):
         kanji, _ = NamesFile.get()
