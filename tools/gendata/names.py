@@ -14,7 +14,7 @@ SEX_EITHER, SEX_BOY, SEX_GIRL = 0, 1, 2
 
 class GivenName:
     """One given name of the sources: a writing with its reading."""
-    __slots__ = ("writing", "reading", "kana", "tags", "today", "sex", "score", "both")
+    __slots__ = ("writing", "reading", "kana", "tags", "today", "sex", "score", "both", "split")
 
     def __init__(self, writing, reading, kana):
         self.writing = writing
@@ -25,6 +25,7 @@ class GivenName:
         self.sex = SEX_EITHER
         self.score = 0.0           # the evidence for a boy (> 0) or a girl (< 0)
         self.both = False          # of either sex by the sources' or the marks' word
+        self.split = False         # ... by the marks': reading and kanji say different sexes
 
     @property
     def classified(self):
