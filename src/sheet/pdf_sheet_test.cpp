@@ -17,32 +17,18 @@
 namespace km {
 namespace {
 
+using test::CountOf;
 using test::Kanji;
 using test::Name;
 
-// What a command writes on its standard output.
-std::string Output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;) {
-    out.append(buf, n);
-  }
-  return out;
-}
-
 // The text of the PDF as pdftotext reads it, and its pages as pdfinfo counts them.
-std::string PdfText(const std::string& path) { return Output("pdftotext '" + path + "' -"); }
+std::string PdfText(const std::string& path) {
+  return test::CommandOutput("pdftotext '" + path + "' -");
+}
 int PdfPages(const std::string& path) {
-  const std::string info = Output("pdfinfo '" + path + "'");
+  const std::string info = test::CommandOutput("pdfinfo '" + path + "'");
   const auto at = info.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++n;
-  return n;
 }
 
 ConditionTable Table() {
@@ -181,7 +167,7 @@ struct Word {
   std::string text;
 };
 std::vector<Word> PdfWords(const std::string& path) {
-  const std::string out = Output("pdftotext -bbox '" + path + "' -");
+  const std::string out = test::CommandOutput("pdftotext -bbox '" + path + "' -");
   static const std::regex kWord(
       R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
   std::vector<Word> words;
