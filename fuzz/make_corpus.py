@@ -23,8 +23,8 @@ def put(target, name, data):
         f.write(data)
 
 
-header = lines('基本辞書.DAT', 0, 8)
-kanji = lines('基本辞書.DAT', 8, 12)
+header = lines('基本辞書男.DAT', 0, 8)
+kanji = lines('基本辞書男.DAT', 8, 12)
 small_dictionary = header + kanji
 second = lines('副辞書２.DAT', 0, 14)
 
@@ -34,7 +34,7 @@ put('codec_fuzz', 'utf8', '山田　花子 ｱｲｳ ┏━┓ 〜'.encode('utf-
 
 for name in ('JOUKEN1.DAT', '画表.DAT', '辞書.DAT', 'JOUKEN3.DAT'):
     put('quoted_reader_fuzz', name, read(name))
-put('quoted_reader_fuzz', 'dictionary', lines('基本辞書.DAT', 6, 6))
+put('quoted_reader_fuzz', 'dictionary', lines('基本辞書男.DAT', 6, 6))
 
 put('dictionary_reader_fuzz', 'basic', small_dictionary)
 put('dictionary_reader_fuzz', 'second', second)
@@ -66,9 +66,11 @@ put('candidate_table_fuzz', 'empty', b'')
 
 # The names file's layout with a few of its kanji and readings.
 names = read('NAMAE.DAT').split(b'\r\n')
+kanji_count = int(names[0].split(b',')[2])      # "NAMAE",2,K,R
 kanji_lines = names[1:9]
-reading_lines = [l for l in names[2902:] if l][:10]
-put('names_file_fuzz', 'delivered', b'"NAMAE",%d,%d\r\n' % (len(kanji_lines), len(reading_lines)) +
+reading_lines = [l for l in names[1 + kanji_count:] if l][:10]
+put('names_file_fuzz', 'delivered',
+    b'"NAMAE",2,%d,%d\r\n' % (len(kanji_lines), len(reading_lines)) +
     b''.join(l + b'\r\n' for l in kanji_lines + reading_lines))
 
 put('candidate_readings_fuzz', 'readings',

@@ -99,22 +99,37 @@ TEST_F(DeliveredDataTest, ConditionTablesRateAsDelivered) {
 
 TEST_F(DeliveredDataTest, TheNamesFileLoadsAndItsNamesReachTheListOfMenu1) {
   const NamesFile names = NamesFile::Load();  // throws on a malformed line
+  names.CheckEveryLine();
   EXPECT_GT(names.ReadingCount(), 1000u);
   ASSERT_FALSE(names.Writings("ﾕﾘﾅ").empty());
-  Settings s;
-  s.sex = 2;
-  s.familyName = {"山", "田", ""};
-  s.familyLength = 2;
-  LoadAllSettings(s);
-  const ConditionTable table = LoadConditionTable(s.conditions.conditionTableFile);
-  const KanjiCatalogue catalogue = KanjiCatalogue::Load(s, names);
-  const WritingRater rater(table, s);
+  // What names do with a kanji, for boys and girls.
+  const KanjiFacts* ta = names.Kanji("太");
+  const KanjiFacts* na = names.Kanji("菜");
+  ASSERT_NE(ta, nullptr);
+  ASSERT_NE(na, nullptr);
+  EXPECT_TRUE(ta->legal);
+  EXPECT_FALSE(ta->avoided);
+  EXPECT_GT(ta->boys, 2 * ta->girls);
+  EXPECT_GT(na->girls, 2 * na->boys);
+  ASSERT_FALSE(ta->readings.empty());
+  EXPECT_EQ(ta->readings[0].reading, "ﾀ");
   for (int sex : {1, 2}) {
-    const WritingList list = GatherWritings("ﾕﾘﾅ", sex, catalogue, names, rater);
+    Settings s;
+    s.sex = sex;
+    s.familyName = {"山", "田", ""};
+    s.familyLength = 2;
+    LoadAllSettings(s);
+    const ConditionTable table = LoadConditionTable(s.conditions.conditionTableFile);
+    const KanjiCatalogue catalogue = KanjiCatalogue::Load(s, names);
+    const WritingRater rater(table, s);
+    WritingQuery query;
+    query.sex = sex;
+    query.family = s.familyName;
+    const WritingList list = GatherWritings("ﾕﾘﾅ", query, catalogue, names, rater);
     int real = 0;
     for (const auto* part : {&list.good, &list.others}) {
       for (const Writing& w : *part) {
-        if (!w.real) continue;
+        if (!w.real || w.otherSex) continue;
         ++real;
         EXPECT_NE(w.sex, sex == 1 ? NameSex::kGirl : NameSex::kBoy) << w.Text();
       }

@@ -86,7 +86,7 @@ KanjiEntry Kanji(const std::string& kanji, int strokes, const std::string& note 
 
 // The delivered files of data/, as a work directory.
 constexpr char kDelivered[] = "../../data";
-constexpr char kBasic[] = "基本辞書.DAT";
+constexpr char kBasic[] = "基本辞書男.DAT";
 
 // The number of kanji of the stroke count under kind 1 in a dictionary of the work.
 int KanjiOfStroke(const WorkDir& work, const std::string& name, int stroke) {
@@ -458,7 +458,7 @@ TEST(DictionaryMenuScenario, TheListOfDictionariesTakesSafeNamesAndLosesEveryLin
   EXPECT_TRUE(removal.screens.back().Contains(kMainMenu));
 }
 
-// 基本辞書 holds 135 kanji of 6 strokes: a kanji deleted and added again takes its place
+// 基本辞書男 holds 135 kanji of 6 strokes: a kanji deleted and added again takes its place
 // back, and the next one is the 136th.
 TEST(DictionaryMenuScenario, TheLimitOf135HoldsAfterAKanjiIsDeletedAndAddedAgain) {
   WorkDir work(kDelivered);

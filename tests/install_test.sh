@@ -34,7 +34,7 @@ mkdir "$home"
 out=$(install_into "$home") || fail "install: $out"
 prefix="$home/.local"
 for f in bin/nazuke libexec/nazuke/KM libexec/nazuke/KM2 libexec/nazuke/KM3 libexec/nazuke/KM4 \
-  share/nazuke/data/辞書.DAT share/nazuke/data/基本辞書.DAT share/doc/nazuke/manual.md \
+  share/nazuke/data/辞書.DAT share/nazuke/data/基本辞書男.DAT share/doc/nazuke/manual.md \
   share/man/man1/nazuke.1; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
@@ -166,7 +166,7 @@ for state in data leftovers earlier halfway; do
   while IFS= read -r line; do
     [ -z "$line" ] || grep -qxF "$line" <<<"$after" || fail "$state: lost or changed: $line"
   done <<<"$before"
-  for f in LA.DAT JOUKEN1.DAT 基本辞書.DAT 画表.DAT; do
+  for f in LA.DAT JOUKEN1.DAT 基本辞書男.DAT 画表.DAT; do
     [ -f "$new/$f" ] || fail "$state: the work folder lacks $f"
   done
   case $state in

@@ -39,6 +39,8 @@ SH
 cat >"$tmp/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(stand_in NONE)
+# The options the Makefile may pass, as the real project has them (CI=true: warnings as errors).
+option(KM_WERROR "warnings as errors" OFF)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 foreach(program KM KM2 KM3 KM4)
   add_custom_target(${program} ALL

@@ -1,5 +1,5 @@
 // Menu 2 of KM2 over the delivered files of data/ (family 山田 of 3 and 5 strokes, a boy,
-// 基本辞書 under the new-form strokes, the sample condition table): the search for two
+// 基本辞書男 under the new-form strokes, the sample condition table): the search for two
 // kanji finds 142 combinations, the first (3, 2).
 
 #include <gtest/gtest.h>
@@ -53,32 +53,32 @@ TEST(Menu2Delivered, ARefusedNumberAtAPageOfTheListShowsThePageWholeAgain) {
 
 TEST(Menu2Delivered, AKanjiTypedAtThePositionsQuestionIsTakenAndTheChoiceGoesOnAfterIt) {
   WorkDir work(kDelivered);
-  // The combination (3, 2); position 1 offers 子 三 之 千 久 万 … in this order.
+  // The combination (3, 2); position 1 offers, in a boy's order, 之 三 久 大 也 士 … .
   const RunResult run =
       RunProgram(work, "KM2", kYamada,
                  Lines(Concat(kToRechoice, {"1", "",  // chosen; after the count of names
-                                            "1",      // 子, by its number
-                                            "久",     // typed at 三
-                                            "子",     // typed at 万: taken already
+                                            "1",      // 之, by its number
+                                            "也",     // typed at 三
+                                            "之",     // typed at 士: taken already
                                             "結",     // 12 strokes
-                                            "1",      // 万
+                                            "1",      // 士
                                             "700", ""})));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   const std::size_t typed = run.IndexOf("【三】");
   ASSERT_LT(typed + 4, run.screens.size());
-  // 久 takes the place of 三 beside 子; the choice goes on after it, with 万.
+  // 也 takes the place of 三 beside 之; the choice goes on after it, with 士.
   const scenario::ScreenShot& next = run.screens[typed + 1];
-  EXPECT_TRUE(next.Contains("【万】")) << next.Text();
-  EXPECT_EQ(next.Row(4).rfind("子 久 之 千 三 万 ", 0), 0u) << next.Text();
-  // 子 again changes nothing: 万 is asked again.
-  EXPECT_TRUE(run.screens[typed + 2].Contains("【万】"));
+  EXPECT_TRUE(next.Contains("【士】")) << next.Text();
+  EXPECT_EQ(next.Row(4).rfind("之 也 久 大 三 士 ", 0), 0u) << next.Text();
+  // 之 again changes nothing: 士 is asked again.
+  EXPECT_TRUE(run.screens[typed + 2].Contains("【士】"));
   EXPECT_FALSE(run.screens[typed + 2].Contains("その字は"));
-  // 結 is no kanji of 3 strokes: said, and 万 is asked again.
+  // 結 is no kanji of 3 strokes: said, and 士 is asked again.
   const scenario::ScreenShot& refused = run.screens[typed + 3];
-  EXPECT_TRUE(refused.Contains("【万】"));
+  EXPECT_TRUE(refused.Contains("【士】"));
   EXPECT_TRUE(refused.HasRow("その字は 3 画の字の中にありません。")) << refused.Text();
   const scenario::ScreenShot& summary = run.screens[typed + 5];
-  EXPECT_TRUE(summary.HasRow(" 子 久 万")) << summary.Text();
+  EXPECT_TRUE(summary.HasRow(" 之 也 士")) << summary.Text();
   EXPECT_TRUE(summary.HasRow("選択されたのは、以上の 3 字です。"));
 }
 

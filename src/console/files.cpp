@@ -116,11 +116,16 @@ std::string ReadFileBytes(const std::string& path, Links links) {
     if (errno == ELOOP && links == Links::kRefuse) throw FileError(path, "はリンクです。");
     throw FileError(path, "を読めません（" + SystemErrorText(errno) + "）。");
   }
-  struct stat st;
-  if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  struct stat st {};
+  const bool stated = ::fstat(fd.get(), &st) == 0;
+  if (stated && S_ISDIR(st.st_mode)) {
     throw FileError(path, "はディレクトリで、ファイルではありません。");
   }
   std::string bytes;
+  // Room for the whole file at once: a large file is not copied again as it grows.
+  if (stated && S_ISREG(st.st_mode) && st.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+  }
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

@@ -20,9 +20,11 @@ std::vector<int> CategoryNumbersFromBytes(std::string_view bytes) {
 
 std::vector<int> LoadCategoryNumbers(const std::string& path) {
   const RecordFile file(path, kCategoryRecordLength);  // creates a missing file empty
-  const int count = std::min(file.Count(), kCategoryRecords);
-  std::string bytes;
-  for (int r = 1; r <= count; ++r) bytes += file.Read(r);
+  // Read whole at once, not a record at a time (the entry of every program reads 16).
+  std::string bytes = ReadFileBytes(path);
+  const std::size_t count = std::min<std::size_t>(bytes.size() / kCategoryRecordLength,
+                                                  static_cast<std::size_t>(kCategoryRecords));
+  bytes.resize(count * kCategoryRecordLength);
   return CategoryNumbersFromBytes(bytes);
 }
 

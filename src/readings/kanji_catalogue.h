@@ -1,8 +1,13 @@
 // The kanji menu 1 writes names with: every kanji of the dictionary in use and, for the
 // kanji not there, of the other dictionaries of 辞書.DAT, each with the data of the
-// dictionary it came from, its stroke count under the stroke kind in use and its use
-// count in given names; and the readings of the kanji of the dictionary in use, by which
-// a reading is composed from kanji.
+// dictionary it came from, its stroke count under the stroke kind in use, its use in given
+// names and whether a given name may hold it; and the readings by which the kanji of the
+// dictionary in use compose a reading.
+//
+// With the names file, those readings are the kanji-reading pairs that given names of the
+// child's sex really use, of kanji a given name may hold and that are not to be avoided.
+// Without it (missing, unreadable or of the layout before), they are the readings of the
+// dictionary entries, of the kanji whose entries say that a given name may hold them.
 #pragma once
 
 #include <string>
@@ -16,18 +21,26 @@
 
 namespace km {
 
-// How usual a reading is for a kanji: 1 to 6 for its place among the kanji's six readings
-// (the dictionary orders them by their use in given names), kNoteReadingRank for a name
-// reading of the note only, and for any reading of a kanji that almost no given name uses
-// (fewer than kNamesOfAUsedKanji, the bar the delivered dictionaries rank by).
-inline constexpr int kNoteReadingRank = 7;
-inline constexpr int kNamesOfAUsedKanji = 5;
+// A kanji-reading pair composes writings when at least this many given names of the
+// child's sex use it; a pair of one kana (ﾕ, ﾄ, ｿ), where odd writings come from, needs
+// kLeastNamesOfAOneKanaPair.
+inline constexpr int kLeastNamesOfAPair = 3;
+inline constexpr int kLeastNamesOfAOneKanaPair = 20;
+// A pair that the names of the other sex use more than this many times as often as the
+// child's sex is theirs (菜 ﾅ for a boy, 翔 ﾄ for a girl) and composes nothing.
+inline constexpr int kOtherSexShare = 4;
+// The naturalness of a pair of one kana counts this many times less than its names.
+inline constexpr int kOneKanaWeight = 4;
 
-// A kanji of the dictionary in use that is read so, and how usual that reading is for it.
+// A kanji of the dictionary in use that is read so, and how natural that reading of it is
+// in given names of the child's sex (higher is more natural; at least 1).
 struct ReadKanji {
   int id = 0;
-  int rank = kNoteReadingRank;
+  int figure = 1;
 };
+
+// Whether a given name may hold a kanji, as the names file or the dictionary says.
+enum class NameUse { kUnknown, kAllowed, kNotAllowed };
 
 struct CatalogueKanji {
   KanjiEntry entry;        // as its dictionary holds it, note field included
@@ -35,43 +48,63 @@ struct CatalogueKanji {
   bool inUse = false;      // it is the dictionary in use
   int strokes = 0;         // under the stroke kind in use, 1..26
   int useCount = 0;        // in given names (the names file)
+  NameUse nameUse = NameUse::kUnknown;
+  const KanjiFacts* facts = nullptr;  // of the names file (which outlives the catalogue)
+};
+
+// A dictionary of the list that could not be read, and why.
+struct SkippedDictionary {
+  std::string name;
+  std::string reason;
 };
 
 class KanjiCatalogue {
  public:
   // Reads the dictionary in use, then the other dictionaries of the settings' list, in
   // list order; a kanji keeps the entry of the first dictionary that has it with a stroke
-  // count of 1 to 26 under the kind in use.  Throws FileError for a dictionary file that
-  // is missing or malformed.
-  static KanjiCatalogue Load(const Settings& settings, const NamesFile& names);
+  // count of 1 to 26 under the kind in use.  Throws FileError for the dictionary in use
+  // when it is missing or malformed; another dictionary that cannot be read is left out
+  // and named in skipped.  The pairs are those of the sex of the settings.
+  static KanjiCatalogue Load(const Settings& settings, const NamesFile& names,
+                             std::vector<SkippedDictionary>* skipped = nullptr);
   // The same over dictionaries already read (name and entries, the one in use first).
   static KanjiCatalogue FromDictionaries(
-      const std::vector<std::pair<std::string, std::vector<KanjiEntry>>>& dictionaries,
-      int strokeKind, const NamesFile& names);
+      std::vector<std::pair<std::string, std::vector<KanjiEntry>>> dictionaries, int strokeKind,
+      const NamesFile& names, int sex);
 
   // The id of the kanji, or -1 when no dictionary has it.
   int Find(std::string_view kanji) const;
   const CatalogueKanji& At(int id) const { return kanji_[static_cast<std::size_t>(id)]; }
   int size() const { return static_cast<int>(kanji_.size()); }
 
-  // The kanji of the dictionary in use that are read exactly so (half-width katakana), in
-  // dictionary order.
+  // The kanji of the dictionary in use that compose writings read exactly so (half-width
+  // katakana), in dictionary order.
   const std::vector<ReadKanji>& WithReading(std::string_view reading) const;
   // Characters of the longest reading of WithReading.
   int LongestReading() const { return longestReading_; }
-  // The use count of 々 in given names.
-  int repeatUseCount() const { return repeatUseCount_; }
+  // True when the pairs come from the names file.
+  bool FromNames() const { return fromNames_; }
+  // How natural the reading (half-width katakana) of the kanji is in given names of the
+  // child's sex, by the names file, whatever the bars above: the names of the child's sex
+  // that read it so, 0 when none does or the file does not list the kanji.
+  int PairNames(int id, std::string_view reading) const;
+  int sex() const { return sex_; }
 
  private:
   std::vector<CatalogueKanji> kanji_;
   std::unordered_map<std::string, int> ids_;
   std::unordered_map<std::string, std::vector<ReadKanji>> byReading_;
   int longestReading_ = 0;
-  int repeatUseCount_ = 0;
+  bool fromNames_ = false;
+  int sex_ = 1;
 };
 
-// The readings a kanji is known by: its six readings and the name readings of its note
-// ("他の名のり：ｶﾂ ﾋ …"), each once, only their half-width katakana kept.
+// The readings a kanji is known by in its dictionary entry: its six readings and the name
+// readings of its note ("他の名のり：ｶﾂ ﾋ …"), each once, only their half-width katakana
+// kept.
 std::vector<std::string> KanjiReadings(const KanjiEntry& entry);
+
+// True for a reading of one kana sound: one kana, with its voicing mark if it has one.
+bool IsOneKana(std::string_view reading);
 
 }  // namespace km

@@ -26,6 +26,11 @@ constexpr char kEndPrompt[] =
     "900を打ってリターンすると、この作業を終えて最初のメニューに戻ります。";
 // Rows of the list on one page before the choice is asked.
 constexpr int kPageRows = 17;
+// The rows of the screen the list scrolls in, below its heading.
+constexpr int kListTop = 4;
+constexpr int kListBottom = 25;
+// The lines of the choice after the list: a refusal, three lines and the answer.
+constexpr int kChoiceLines = 5;
 
 // The blanks that pad the text to the columns given (a full-width character takes two).
 std::string Padding(const std::string& text, int columns) {
@@ -34,11 +39,48 @@ std::string Padding(const std::string& text, int columns) {
   return std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
 }
 std::string PadRight(const std::string& text, int columns) { return text + Padding(text, columns); }
+// The rows of the screen a line of text takes (80 columns, a full-width character two).
+int RowsOf(const std::string& text) {
+  int width = 0;
+  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
+  return std::max(1, (width + 79) / 80);
+}
 std::string PadLeft(const std::string& text, int columns) { return Padding(text, columns) + text; }
 
 // Whom a real given name is used for, as the list tags it.
 std::string SexTag(NameSex sex) {
   return sex == NameSex::kBoy ? "男" : sex == NameSex::kGirl ? "女" : "男女";
+}
+
+// The kind of a writing as its row tags it (twelve columns at most): a real given name
+// (of today or from the name dictionary) and whom it is for, a name of the other sex, or a
+// composition.
+std::string KindTag(const Writing& w) {
+  if (!w.real) return "字の組合せ";
+  if (w.otherSex) return w.sex == NameSex::kBoy ? "男の子の名前" : "女の子の名前";
+  if (w.today)
+    return "今の名前" + std::string(w.sex == NameSex::kEither ? "" : " ") + SexTag(w.sex);
+  return "名前例 " + SexTag(w.sex);
+}
+
+// A typed answer as the characters it shows: combining voicing marks joined to the kana
+// before them as ﾞ and ﾟ (か + U+3099 is が), variation selectors dropped (a kanji with
+// one is the kanji).
+std::string AsShown(const std::string& text) {
+  std::string out;
+  for (const std::string& ch : Characters(text)) {
+    const char32_t cp = FirstChar(ch);
+    if (cp == 0x3099) {
+      out += "ﾞ";
+    } else if (cp == 0x309A) {
+      out += "ﾟ";
+    } else if ((cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF)) {
+      continue;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
 }
 
 // The first answer: the end of menu 1, a reading, or a writing of one to three kanji.
@@ -66,12 +108,37 @@ void PrintWritingRow(Console& console, int colourMode, const ConditionTable& tab
   console.PrintText("  ");
   for (int sum : w.sums) console.PrintText(Console::UsingText("#######", sum));
   console.SetColour(p.Normal());
-  console.PrintText("  " + PadRight(w.real ? "名前例 " + SexTag(w.sex) : "字の組合せ", 12) + " ");
+  console.PrintText("  " + PadRight(KindTag(w), 12) + " ");
   console.SetColour(p.Value());
   PrintRatingLine(console, table, w.sums);
 }
 
 namespace {
+
+// The names file, or none when it cannot be read: menu 1 then goes on with the kanji of
+// the dictionaries alone, and the notice says why.
+NamesFile LoadNamesFile(std::vector<std::string>& notices) {
+  try {
+    return NamesFile::Load();
+  } catch (const FileError& e) {
+    notices.push_back(e.what());
+    notices.push_back("名前の例なしで、辞書の字の読みから考えます。");
+    return NamesFile();
+  }
+}
+
+// The kanji of the dictionaries; one of the list other than the one in use that cannot be
+// read is left out, and the notice names it.
+KanjiCatalogue LoadCatalogue(const Settings& settings, const NamesFile& names,
+                             std::vector<std::string>& notices) {
+  std::vector<SkippedDictionary> skipped;
+  KanjiCatalogue catalogue = KanjiCatalogue::Load(settings, names, &skipped);
+  for (const SkippedDictionary& d : skipped) {
+    notices.push_back(d.reason);
+    notices.push_back("辞書「" + d.name + "」は使わずに考えます。");
+  }
+  return catalogue;
+}
 
 class Menu1 {
  public:
@@ -80,6 +147,7 @@ class Menu1 {
         s_(settings),
         p_{settings.display.colourMode},
         speed_(settings.display.displaySpeed),
+        notices_(sources.notices),
         table_(sources.table),
         names_(sources.names),
         catalogue_(sources.catalogue),
@@ -88,6 +156,17 @@ class Menu1 {
 
   void Run() {
     std::string notice;
+    // A sentence a line: a notice quotes messages longer than a row.
+    for (const std::string& n : notices_) {
+      std::string sentence;
+      for (const std::string& ch : Characters(n)) {
+        sentence += ch;
+        if (ch != "。") continue;
+        notice += (notice.empty() ? "" : "\n") + sentence;
+        sentence.clear();
+      }
+      if (!sentence.empty()) notice += (notice.empty() ? "" : "\n") + sentence;
+    }
     for (;;) {
       const FirstAnswer answer = AskFirst(notice);
       notice.clear();
@@ -96,7 +175,7 @@ class Menu1 {
         if (!RateTyped(answer.chars)) return;
         continue;
       }
-      WritingList list = GatherWritings(answer.reading, s_.sex, catalogue_, names_, rater_);
+      WritingList list = Gather(answer.reading, kMaxWritingRows);
       if (list.goodCount + list.otherCount == 0) {
         notice =
             "「" + ToFullWidthKatakana(answer.reading) +
@@ -147,7 +226,10 @@ class Menu1 {
     for (;;) {
       if (!message.empty()) {
         console_.SetColour(refused ? p_.Apology() : p_.Notice());
-        console_.PrintLine(message);
+        std::size_t from = 0;
+        for (std::size_t end; (end = message.find('\n', from)) != std::string::npos; from = end + 1)
+          console_.PrintLine(message.substr(from, end - from));
+        console_.PrintLine(message.substr(from));
         console_.SetColour(p_.Normal());
         ShortPause(console_, speed_);
       }
@@ -156,12 +238,17 @@ class Menu1 {
       console_.SetColour(p_.Normal());
       console_.PrintLine("考えている名前の漢字（１字から３字）を入れると、その名前を判断します。");
       console_.SetColour(p_.Intro());
-      const std::string text =
-          WithoutBlanks(console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。"));
+      const std::string text = AsShown(WithoutBlanks(
+          console_.AskText("何も入れないでリターンすると最初のメニューに戻ります。")));
       console_.SetColour(p_.Normal());
       FirstAnswer answer;
       if (text.empty() || text == "900" || text == "９００") return answer;
       if (const std::optional<std::string> reading = ToHalfWidthKatakana(text)) {
+        if (reading->starts_with("ﾞ") || reading->starts_with("ﾟ")) {
+          refused = true;
+          message = "濁点（゛）と半濁点（゜）は、前のかなに付けて入れて下さい。";
+          continue;
+        }
         answer.kind = FirstAnswer::kReading;
         answer.reading = *reading;
         return answer;
@@ -189,13 +276,32 @@ class Menu1 {
     }
   }
 
+  // The writings of the reading (half-width katakana), rows of each part kept.
+  WritingList Gather(const std::string& reading, int rows) {
+    WritingQuery query;
+    query.sex = s_.sex;
+    query.family = s_.familyName;
+    query.rows = rows;
+    namesProblem_.clear();
+    try {
+      return GatherWritings(reading, query, catalogue_, names_, rater_);
+    } catch (const FileError& e) {
+      // The reading's line of the names file breaks its layout: the list goes on without
+      // its real names, and its closing lines say why.
+      namesProblem_ = e.what();
+      return GatherWritings(reading, query, catalogue_, NamesFile(), rater_);
+    }
+  }
+
   // The list of the reading's writings and the work on them.  False when the user ended
   // menu 1 (900).
   bool WorkOnReading(const std::string& reading, WritingList list) {
+    readingKana_ = reading;
     reading_ = ToFullWidthKatakana(reading);
     list_ = std::move(list);
     rows_ = list_.good;
-    othersShown_ = false;
+    goodShown_ = static_cast<int>(rows_.size());
+    othersShown_ = 0;
     std::size_t from = 0;
     for (;;) {
       int chosen = 0;
@@ -206,12 +312,7 @@ class Menu1 {
         if (answer == 900) return false;
         if (answer == 0) return true;
         if (answer == 700) {
-          from = 0;
-          if (!othersShown_ && !list_.others.empty()) {
-            from = rows_.size();
-            rows_.insert(rows_.end(), list_.others.begin(), list_.others.end());
-            othersShown_ = true;
-          }
+          from = ShowMore();
           continue;
         }
         chosen = static_cast<int>(answer);
@@ -219,6 +320,36 @@ class Menu1 {
       if (!ShowDetail(rows_[static_cast<std::size_t>(chosen - 1)], chosen)) return false;
       from = static_cast<std::size_t>((chosen - 1) / kPageRows * kPageRows);
     }
+  }
+
+  // What 700 after the list shows next: the good writings beyond those shown, else the
+  // others (their next rows), else the list again from its start.  The row to show from.
+  std::size_t ShowMore() {
+    const std::size_t from = rows_.size();
+    if (goodShown_ < list_.goodCount) {
+      if (static_cast<int>(list_.good.size()) <= goodShown_) {
+        list_ = Gather(readingKana_, goodShown_ + kMaxWritingRows);
+      }
+      const auto first = list_.good.begin() + goodShown_;
+      const auto last = list_.good.begin() +
+                        std::min<std::ptrdiff_t>(goodShown_ + kMaxWritingRows, list_.good.size());
+      rows_.insert(rows_.end(), first, last);
+      goodShown_ += static_cast<int>(last - first);
+      return from;
+    }
+    if (othersShown_ < list_.otherCount) {
+      if (static_cast<int>(list_.others.size()) <= othersShown_) {
+        list_ = Gather(readingKana_, othersShown_ + kMaxWritingRows);
+      }
+      const auto first = list_.others.begin() + othersShown_;
+      const auto last =
+          list_.others.begin() +
+          std::min<std::ptrdiff_t>(othersShown_ + kMaxWritingRows, list_.others.size());
+      rows_.insert(rows_.end(), first, last);
+      othersShown_ += static_cast<int>(last - first);
+      return from;
+    }
+    return 0;
   }
 
   // The heading of the list and its column header; the rows scroll below them.
@@ -237,30 +368,41 @@ class Menu1 {
     header += "  " + PadRight("種類", 12) + "  評  価";
     console_.PrintLine();
     console_.PrintLine(header);
-    console_.SetTextWindow(4, 25);
+    console_.SetTextWindow(kListTop, kListBottom);
     console_.ClearWindow();
   }
 
   void ShowRow(const Writing& w, int number) { PrintWritingRow(console_, p_.m, table_, w, number); }
 
   // The rows from index `from` on, a page at a time; at every page the user may choose.
+  // The closing lines of the list follow its last row when they fit below it, else they
+  // get a screen of their own after the page question: no row scrolls away unseen.
   ListEnd ShowList(std::size_t from, int& chosen) {
     ShowListHeading();
     int onPage = 0;
+    auto pageQuestion = [&]() -> std::optional<ListEnd> {
+      const double answer = AskAtPage();
+      if (answer == 900) return ListEnd::kClose;
+      if (answer == 700) return ListEnd::kSkipped;
+      if (answer != 0) {
+        chosen = static_cast<int>(answer);
+        return ListEnd::kChosen;
+      }
+      console_.ClearWindow();
+      onPage = 0;
+      return std::nullopt;
+    };
     for (std::size_t i = from; i < rows_.size(); ++i) {
       if (onPage == kPageRows) {
-        const double answer = AskAtPage();
-        if (answer == 900) return ListEnd::kClose;
-        if (answer == 700) return ListEnd::kSkipped;
-        if (answer != 0) {
-          chosen = static_cast<int>(answer);
-          return ListEnd::kChosen;
-        }
-        console_.ClearWindow();
-        onPage = 0;
+        if (const std::optional<ListEnd> end = pageQuestion()) return *end;
       }
       ShowRow(rows_[i], static_cast<int>(i + 1));
       ++onPage;
+    }
+    int closing = 0;
+    for (const std::string& line : ClosingLines()) closing += RowsOf(line);
+    if (onPage > 0 && onPage + closing + kChoiceLines > kListBottom - kListTop + 1) {
+      if (const std::optional<ListEnd> end = pageQuestion()) return *end;
     }
     return ListEnd::kEnded;
   }
@@ -272,54 +414,91 @@ class Menu1 {
 
   // The choice at a page of the list: a number, 0 for the next page, 700 or 900.
   double AskAtPage() {
+    return AskBelowRows(
+        {{p_.Question(), "検討する名前の番号を打ってリターンしてください。"},
+         {p_.Normal(),
+          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。"},
+         {p_.Normal(), "700を打ってリターンすると一覧の残りを省略します。"}});
+  }
+
+  // Asks the question of the lines (colour, text) below what the screen shows, for a
+  // number of a row, 0, 700 or 900.  A number of no row is refused above the question
+  // asked again in the same rows: the rows of the list above never scroll away.
+  double AskBelowRows(const std::vector<std::pair<int, std::string>>& question) {
+    const int top = std::min(console_.screen().RowBelowText(), kListBottom);
+    bool refused = false;
     for (;;) {
-      console_.SetColour(p_.Question());
-      console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
-      console_.SetColour(p_.Normal());
-      console_.PrintLine(
-          "画面上に検討したい名前がない場合は、リターンしてください。次の画面に移ります。");
-      console_.PrintLine("700を打ってリターンすると一覧の残りを省略します。");
+      console_.SetTextWindow(top, kListBottom);
+      console_.ClearWindow();
+      if (refused) RefuseNumber();
+      for (const auto& [colour, text] : question) {
+        console_.SetColour(colour);
+        console_.PrintLine(text);
+      }
       const double answer = console_.AskNumber(kEndPrompt);
-      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
-      RefuseNumber();
+      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) {
+        console_.SetTextWindow(kListTop, kListBottom);
+        return answer;
+      }
+      refused = true;
     }
   }
 
-  // The choice after the list: a number, 0 for another reading, 700 for the list (the
-  // others included once they are offered) or 900.
+  // "　名前の例 3 通り、字の組合せ 12 通り"
+  static std::string Parts(int real, int all) {
+    return "　名前の例 " + std::to_string(real) + " 通り、字の組合せ " +
+           std::to_string(all - real) + " 通り";
+  }
+
+  // The lines that close the list: how many writings there are, of which kind, and what
+  // of them the list shows.
+  std::vector<std::string> ClosingLines() const {
+    std::vector<std::string> lines{""};
+    if (list_.goodCount == 0) {
+      lines.push_back("４つの和がすべて◎か○の書き方はありませんでした。");
+    } else {
+      lines.push_back("４つの和がすべて◎か○の書き方は " + std::to_string(list_.goodCount) +
+                      " 通りです。");
+      lines.push_back(Parts(list_.goodReal, list_.goodCount));
+      if (goodShown_ < list_.goodCount) {
+        lines.push_back("そのうち " + std::to_string(goodShown_) + " 番までを示しました。あと " +
+                        std::to_string(list_.goodCount - goodShown_) + " 通りあります。");
+      }
+    }
+    if (list_.otherCount > 0) {
+      lines.push_back("このほかに、◎か○でない和のある書き方が " + std::to_string(list_.otherCount) +
+                      " 通りあります。");
+      lines.push_back(Parts(list_.otherReal, list_.otherCount));
+      if (othersShown_ > 0) {
+        lines.push_back("そのうち " + std::to_string(othersShown_) +
+                        " 通りを一覧の後ろに示しています。");
+      }
+    }
+    if (!namesProblem_.empty()) {
+      lines.push_back(namesProblem_);
+      lines.push_back("この読みの名前の例は示していません。");
+    }
+    lines.push_back("");
+    return lines;
+  }
+
+  // The choice after the list: a number, 0 for another reading, 700 for more of the list
+  // (the good writings not yet shown, the others, or the list again) or 900.
   // It follows the last row of the list, or (skipped) stands alone below the heading.
   double AskChoice(bool skipped) {
     if (skipped) console_.ClearWindow();
-    console_.PrintLine();
     console_.SetColour(p_.Normal());
-    if (list_.goodCount == 0) {
-      console_.PrintLine("４つの和がすべて◎か○の書き方はありませんでした。");
-    } else {
-      console_.PrintText("４つの和がすべて◎か○の書き方は");
-      console_.PrintNumber(list_.goodCount);
-      console_.PrintLine("通りです。");
-      if (list_.goodCount > static_cast<int>(list_.good.size())) {
-        console_.PrintLine("なお、あまりに多いので、 676番目までを示しています。");
-      }
-    }
-    const bool offerOthers = !othersShown_ && list_.otherCount > 0;
-    if (list_.otherCount > 0) {
-      console_.PrintText("このほかに、◎か○でない和のある書き方が");
-      console_.PrintNumber(list_.otherCount);
-      console_.PrintLine(othersShown_ ? "通りあり、一覧の後ろに示しています。" : "通りあります。");
-    }
-    console_.PrintLine();
-    for (;;) {
-      console_.SetColour(p_.Question());
-      console_.PrintLine("検討する名前の番号を打ってリターンしてください。");
-      console_.SetColour(p_.Intro());
-      console_.PrintLine(offerOthers ? "◎か○でない和のある書き方も見るなら700を打ってリターン、"
-                                     : "もう１度一覧を見るなら700を打ってリターン、");
-      console_.PrintLine("別の読みで考えるなら何も打たないでリターンを押して下さい。");
-      const double answer = console_.AskNumber(kEndPrompt);
-      if (answer == 0 || answer == 700 || answer == 900 || IsRow(answer)) return answer;
-      RefuseNumber();
-    }
+    for (const std::string& line : ClosingLines()) console_.PrintLine(line);
+    const std::string more =
+        goodShown_ < list_.goodCount ? "続きの◎か○の書き方を見るなら700を打ってリターン、"
+        : othersShown_ < list_.otherCount
+            ? (othersShown_ == 0 ? "◎か○でない和のある書き方も見るなら700を打ってリターン、"
+                                 : "◎か○でない和のある書き方の続きを見るなら700を打ってリターン、")
+            : "もう１度一覧を見るなら700を打ってリターン、";
+    return AskBelowRows(
+        {{p_.Question(), "検討する名前の番号を打ってリターンしてください。"},
+         {p_.Intro(), more},
+         {p_.Intro(), "別の読みで考えるなら何も打たないでリターンを押して下さい。"}});
   }
 
   void RefuseNumber() {
@@ -341,10 +520,10 @@ class Menu1 {
       console_.PrintNumber(number);
       console_.PrintText("番目です。");
       if (w.real) {
+        const std::string where = w.today ? "今の名前の例にある" : "名前の例にある";
         console_.PrintLine(w.sex == NameSex::kEither
-                               ? "男の子にも女の子にも使われる名前です。"
-                               : "名前の例にある" +
-                                     std::string(w.sex == NameSex::kBoy ? "男の子" : "女の子") +
+                               ? where + "、男の子にも女の子にも使われる名前です。"
+                               : where + std::string(w.sex == NameSex::kBoy ? "男の子" : "女の子") +
                                      "の名前です。");
       } else {
         console_.PrintLine("辞書の字の読みを組み合わせた書き方です。");
@@ -388,6 +567,27 @@ class Menu1 {
       }
     }
     console_.PrintLine();
+    std::string notAllowed, unknown;
+    for (int i = 0; i < w.length; ++i) {
+      const NameUse use = NameUseOf(w, i);
+      std::string& into = use == NameUse::kNotAllowed ? notAllowed : unknown;
+      if (use != NameUse::kAllowed && into.find(w.kanji[i]) == std::string::npos) {
+        into += "「" + w.kanji[i] + "」";
+      }
+    }
+    if (!notAllowed.empty()) {
+      // The family register takes only 常用漢字 and 人名用漢字 in a given name.
+      console_.SetColour(p_.Apology());
+      console_.PrintLine(notAllowed + "は常用漢字でも人名用漢字でもなく、名前には使えない字です。");
+      console_.PrintLine("この字のある名前は出生届が受け付けられませんから、候補にはできません。");
+      WaitForKey(console_, p_.m);
+      return true;
+    }
+    if (!unknown.empty()) {
+      console_.SetColour(p_.Intro());
+      console_.PrintLine(unknown + "が名前に使える字（常用漢字か人名用漢字）かどうかは、");
+      console_.PrintLine("辞書にも名前のファイルにもありません。届けの前に確かめて下さい。");
+    }
     console_.SetColour(p_.Question());
     console_.PrintLine("この名前を" + s_.FamilyText() + "家の" + s_.ChildWord() +
                        "の名前の候補にしますか？");
@@ -407,9 +607,23 @@ class Menu1 {
         // it is (adding 0 still dates the first naming work when there was none before).
         UpdateStatistics(console_, s_.sex, StatisticsTotal::kPossibleNames, 0);
         UpdateStatistics(console_, s_.sex, StatisticsTotal::kFormedNames, 1);
+        console_.SetColour(p_.Notice());
+        console_.PrintLine("「" + w.Text() + "」を名前の候補表の第３候補群に入れました。");
+        WaitForKey(console_, p_.m);
       }
     }
     return true;
+  }
+
+  // Whether a given name may hold character i of the writing.
+  NameUse NameUseOf(const Writing& w, int i) const {
+    if (w.ids[i] == kRepeatId) return NameUse::kAllowed;
+    if (w.ids[i] >= 0) return catalogue_.At(w.ids[i]).nameUse;
+    // The names file lists every kanji a given name may hold (and those of the names it
+    // holds); a kanji it does not list, in no dictionary either, is none of them.
+    const KanjiFacts* facts = names_.Kanji(w.kanji[i]);
+    if (!facts) return names_.KanjiCount() > 0 ? NameUse::kNotAllowed : NameUse::kUnknown;
+    return facts->legal ? NameUse::kAllowed : NameUse::kNotAllowed;
   }
 
   // The entries the candidate keeps: each kanji with the data of its dictionary; 々 with
@@ -486,6 +700,7 @@ class Menu1 {
   const Settings& s_;
   const Palette p_;
   const int speed_;
+  const std::vector<std::string>& notices_;  // what could not be read
   const ConditionTable& table_;
   const NamesFile& names_;
   const KanjiCatalogue& catalogue_;
@@ -494,10 +709,13 @@ class Menu1 {
   int registrationCount_ = 0;
   std::vector<KnownCandidate> known_;
 
-  std::string reading_;  // the reading worked on, full-width katakana
+  std::string reading_;       // the reading worked on, full-width katakana
+  std::string readingKana_;   // and half-width
+  std::string namesProblem_;  // why the list shows no real names, if its line is broken
   WritingList list_;
   std::vector<Writing> rows_;  // the rows of the list: the good ones, then the others shown
-  bool othersShown_ = false;
+  int goodShown_ = 0;          // of the good ones in rows_
+  int othersShown_ = 0;        // of the others
 };
 
 }  // namespace
@@ -505,8 +723,8 @@ class Menu1 {
 Menu1Sources Menu1Sources::Load(const Settings& settings) {
   Menu1Sources sources;
   sources.table = LoadConditionTable(settings.conditions.conditionTableFile);
-  sources.names = NamesFile::Load();
-  sources.catalogue = KanjiCatalogue::Load(settings, sources.names);
+  sources.names = LoadNamesFile(sources.notices);
+  sources.catalogue = LoadCatalogue(settings, sources.names, sources.notices);
   sources.registeredNames = ReadRegisteredNames();
   return sources;
 }

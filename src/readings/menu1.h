@@ -16,15 +16,25 @@
 namespace km {
 
 // What menu 1 works on besides the settings: the condition table in use, the names file,
-// the kanji of the dictionaries over it, and the first two names registered (LA.DAT).
+// the kanji of the dictionaries over it (which point into the names file: move the
+// sources, never copy them), and the first two names registered (LA.DAT).
 struct Menu1Sources {
   ConditionTable table;
   NamesFile names;
   KanjiCatalogue catalogue;
   RegisteredNames registeredNames;
+  // What could not be read and what menu 1 does without it, said at its first question.
+  std::vector<std::string> notices;
+
+  Menu1Sources() = default;
+  Menu1Sources(Menu1Sources&&) = default;
+  Menu1Sources& operator=(Menu1Sources&&) = default;
+  Menu1Sources(const Menu1Sources&) = delete;
+  Menu1Sources& operator=(const Menu1Sources&) = delete;
 
   // Reads them from the work folder for the settings.  Throws FileError for a file that is
-  // missing or malformed.
+  // missing or malformed, but for the names file and the dictionaries of the list other
+  // than the one in use: menu 1 goes on without them, and the notices say so.
   static Menu1Sources Load(const Settings& settings);
 };
 

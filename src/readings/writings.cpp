@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "console/codec.h"
+#include "readings/kanji_catalogue.h"
 
 namespace km {
 namespace {
@@ -42,7 +43,7 @@ std::vector<std::string> ReadingUnits(std::string_view reading) {
 }
 
 std::vector<std::string> PartReadingForms(const std::vector<std::string>& units, int from, int to,
-                                   int part, int parts) {
+                                          int part, int parts) {
   std::string rest;
   for (int u = from + 1; u < to; ++u) rest += units[u];
   std::vector<std::string> forms{units[from] + rest};
@@ -66,16 +67,18 @@ std::vector<std::string> PartReadingForms(const std::vector<std::string>& units,
 namespace {
 
 // The kanji that can stand for the part, in dictionary order, each once with the most
-// usual of the readings by which it does.
+// natural of the readings by which it does; the family name's kanji left out.
 std::vector<ReadKanji> PartKanji(const KanjiCatalogue& catalogue,
-                                 const std::vector<std::string>& forms) {
+                                 const std::vector<std::string>& forms,
+                                 const std::vector<int>& family) {
   std::vector<ReadKanji> kanji;
   for (const std::string& form : forms) {
-    const std::vector<ReadKanji>& with = catalogue.WithReading(form);
-    kanji.insert(kanji.end(), with.begin(), with.end());
+    for (const ReadKanji& k : catalogue.WithReading(form)) {
+      if (std::find(family.begin(), family.end(), k.id) == family.end()) kanji.push_back(k);
+    }
   }
   std::sort(kanji.begin(), kanji.end(), [](const ReadKanji& a, const ReadKanji& b) {
-    return a.id != b.id ? a.id < b.id : a.rank < b.rank;
+    return a.id != b.id ? a.id < b.id : a.figure > b.figure;
   });
   kanji.erase(std::unique(kanji.begin(), kanji.end(),
                           [](const ReadKanji& a, const ReadKanji& b) { return a.id == b.id; }),
@@ -89,31 +92,43 @@ uint64_t Pack(int length, int a, int b, int c) {
   return static_cast<uint64_t>(length) << 60 | field(a) << 40 | field(b) << 20 | field(c);
 }
 
-// The order of the list as one number, smaller first: the pattern (others after every
-// pattern), real before composed, for a composed writing the rank of its least usual
-// reading (ReadKanji::rank; 0 for a real name), more common first, then the order in which
-// they were found.
-uint64_t OrderKey(int pattern, bool real, int rank, int commonness, uint64_t found) {
-  const uint64_t bucket = pattern == 0 ? 31 : static_cast<uint64_t>(pattern);
-  const uint64_t rarity = 0xFFFFFF - static_cast<uint64_t>(std::clamp(commonness, 0, 0xFFFFFF));
-  return bucket << 58 | (real ? 0 : uint64_t{1}) << 57 | static_cast<uint64_t>(rank & 7) << 54 |
-         rarity << 30 | (found & 0x3FFFFFFF);
+// The places of the writings in the list, before the naturalness.
+enum Tier : uint64_t {
+  kOwnToday = 0,  // real names of the child's sex or of either, of today
+  kOwn = 1,
+  kOtherToday = 2,  // real names of the other sex
+  kOther = 3,
+  kComposed = 4,
+};
+
+constexpr int kMostFigure = 0xFFFFF;
+
+// The order of the list as one number, smaller first: good sums before the others, the
+// tier, the more natural first, the pattern, then the order in which they were found.
+uint64_t OrderKey(int pattern, uint64_t tier, int figure, uint64_t found) {
+  const uint64_t other = pattern == 0 ? 1 : 0;
+  const uint64_t unnatural =
+      static_cast<uint64_t>(kMostFigure - std::clamp(figure, 0, kMostFigure));
+  return other << 63 | tier << 60 | unnatural << 40 | static_cast<uint64_t>(pattern & 31) << 35 |
+         (found & 0x7FFFFFFFF);
 }
 
 struct Found {
   uint64_t key;
   uint64_t writing;
-  bool real;
   NameSex sex;
+  int figure;
   bool operator<(const Found& o) const { return key < o.key; }
+  uint64_t tier() const { return key >> 60 & 7; }
 };
 
 // The first rows of one part of the list: a bounded heap that keeps the smallest keys.
 class FirstRows {
  public:
+  explicit FirstRows(int rows) : rows_(static_cast<std::size_t>(std::max(rows, 1))) {}
   void Offer(const Found& f) {
     ++count_;
-    if (heap_.size() < static_cast<std::size_t>(kMaxWritingRows)) {
+    if (heap_.size() < rows_) {
       heap_.push(f);
     } else if (f.key < heap_.top().key) {
       heap_.pop();
@@ -133,49 +148,62 @@ class FirstRows {
   // Writings counted without being offered: they cannot be among the first rows.
   void Count(int n) { count_ += n; }
   // True when a writing of this key would not be kept.
-  bool Refuses(uint64_t key) const {
-    return heap_.size() >= static_cast<std::size_t>(kMaxWritingRows) && key >= heap_.top().key;
-  }
+  bool Refuses(uint64_t key) const { return heap_.size() >= rows_ && key >= heap_.top().key; }
 
  private:
+  std::size_t rows_;
   std::priority_queue<Found> heap_;
   int count_ = 0;
 };
 
 class Gathering {
  public:
-  Gathering(const KanjiCatalogue& catalogue, const NamesFile& names, const WritingRater& rater)
-      : catalogue_(catalogue), names_(names), rater_(rater) {}
+  Gathering(const WritingQuery& query, const KanjiCatalogue& catalogue, const NamesFile& names,
+            const WritingRater& rater)
+      : query_(query),
+        catalogue_(catalogue),
+        names_(names),
+        rater_(rater),
+        good_(query.rows),
+        others_(query.rows) {
+    for (const std::string& ch : query.family) {
+      const int id = ch.empty() ? -1 : catalogue_.Find(ch);
+      if (id >= 0) family_.push_back(id);
+    }
+  }
 
-  void Real(std::string_view reading, int sex) {
+  void Real(std::string_view reading) {
+    const std::vector<std::string> units = ReadingUnits(reading);
     for (const RealName& name : names_.Writings(reading)) {
-      if (name.sex != NameSex::kEither && static_cast<int>(name.sex) != sex) continue;
       const std::vector<std::string> chars = Characters(name.writing);
+      if (chars.empty() || chars.size() > 3) continue;
       std::array<int, 3> ids{kUnknownId, kUnknownId, kUnknownId};
       std::array<int, 3> strokes{};
-      int commonness = INT32_MAX;
       bool known = true;
-      for (std::size_t i = 0; i < chars.size() && i < 3 && known; ++i) {
+      for (std::size_t i = 0; i < chars.size() && known; ++i) {
         if (chars[i] == kRepeatMark && i > 0) {
           ids[i] = kRepeatId;
           strokes[i] = strokes[i - 1];
-          commonness = std::min(commonness, catalogue_.repeatUseCount());
         } else {
           ids[i] = catalogue_.Find(chars[i]);
           known = ids[i] >= 0;
-          if (known) {
-            strokes[i] = catalogue_.At(ids[i]).strokes;
-            commonness = std::min(commonness, catalogue_.At(ids[i]).useCount);
-          }
+          if (known) strokes[i] = catalogue_.At(ids[i]).strokes;
         }
       }
-      if (!known || chars.empty() || chars.size() > 3) continue;  // a kanji in no dictionary
+      if (!known) continue;  // a kanji in no dictionary
       const int n = static_cast<int>(chars.size());
       const uint64_t packed = Pack(n, ids[0], ids[1], ids[2]);
       if (!seen_.insert(packed).second) continue;
       if (ids[0] >= 0) realFirst_.insert(ids[0]);
       if (n == 3) realStarts_.insert(Pack(3, ids[0], ids[1], 0));
-      Offer(n, packed, strokes, 0, commonness, true, name.sex);
+      const bool own = name.sex == NameSex::kEither || static_cast<int>(name.sex) == query_.sex;
+      const uint64_t tier =
+          own ? (name.today ? kOwnToday : kOwn) : (name.today ? kOtherToday : kOther);
+      const int pattern = rater_.Pattern(n, strokes[0], strokes[1], strokes[2]);
+      const int figure = RealFigure(units, ids, n);
+      const Found f{OrderKey(pattern, tier, figure, found_++), packed, name.sex, figure};
+      (pattern != 0 ? good_ : others_).Offer(f);
+      ++(pattern != 0 ? goodReal_ : otherReal_);
     }
   }
 
@@ -200,15 +228,16 @@ class Gathering {
           // A part of more kana than any reading fits no kanji.
           possible = at[p + 1] - at[p] <= longest;
           if (possible) {
-            split.kanji[p] = PartKanji(catalogue_, PartReadingForms(units, at[p], at[p + 1], p, parts));
+            split.kanji[p] =
+                PartKanji(catalogue_, PartReadingForms(units, at[p], at[p + 1], p, parts), family_);
             possible = !split.kanji[p].empty();
           }
         }
         if (!possible) continue;
         for (int p = 0; p < parts; ++p) {
-          split.rank[p].assign(static_cast<std::size_t>(catalogue_.size()), 0);
+          split.figure[p].assign(static_cast<std::size_t>(catalogue_.size()), 0);
           for (const ReadKanji& k : split.kanji[p]) {
-            split.rank[p][static_cast<std::size_t>(k.id)] = static_cast<uint8_t>(k.rank);
+            split.figure[p][static_cast<std::size_t>(k.id)] = k.figure;
           }
         }
         splits.push_back(std::move(split));
@@ -221,6 +250,8 @@ class Gathering {
     WritingList list;
     list.goodCount = good_.count();
     list.otherCount = others_.count();
+    list.goodReal = goodReal_;
+    list.otherReal = otherReal_;
     for (const Found& f : good_.Sorted()) list.good.push_back(Materialize(f));
     for (const Found& f : others_.Sorted()) list.others.push_back(Materialize(f));
     return list;
@@ -229,53 +260,78 @@ class Gathering {
  private:
   struct Split {
     std::array<std::vector<ReadKanji>, 3> kanji;
-    // By kanji id, the rank of its reading for the part; 0 for a kanji that cannot stand
-    // for the part.
-    std::array<std::vector<uint8_t>, 3> rank;
-    bool Has(int part, int id) const { return rank[part][static_cast<std::size_t>(id)] != 0; }
-    int Rank(int part, int id) const { return rank[part][static_cast<std::size_t>(id)]; }
+    // By kanji id, the figure of its reading for the part; 0 for a kanji that cannot
+    // stand for the part.
+    std::array<std::vector<int>, 3> figure;
+    bool Has(int part, int id) const { return figure[part][static_cast<std::size_t>(id)] != 0; }
+    int Figure(int part, int id) const { return figure[part][static_cast<std::size_t>(id)]; }
   };
+
+  // The naturalness of a real name: over the ways its reading splits into readings of its
+  // kanji (with the sound changes of composed writings), the best of the least pair.
+  int RealFigure(const std::vector<std::string>& units, const std::array<int, 3>& ids,
+                 int n) const {
+    std::array<int, 3> kanji = ids;
+    for (int i = 1; i < n; ++i) {
+      if (kanji[i] == kRepeatId) kanji[i] = kanji[i - 1];
+    }
+    const int length = static_cast<int>(units.size());
+    int best = 0;
+    // The figure of part p over units [from, to), and the parts after it.
+    auto part = [&](auto& self, int p, int from, int least) -> void {
+      if (p == n) {
+        if (from == length) best = std::max(best, least);
+        return;
+      }
+      for (int to = from + 1; to <= length - (n - p - 1); ++to) {
+        int figure = 0;
+        for (const std::string& form : PartReadingForms(units, from, to, p, n)) {
+          int names = kanji[p] >= 0 ? catalogue_.PairNames(kanji[p], form) : 0;
+          if (IsOneKana(form)) names /= kOneKanaWeight;
+          figure = std::max(figure, names);
+        }
+        if (figure > best) self(self, p + 1, to, std::min(least, figure));
+      }
+    };
+    part(part, 0, 0, kMostFigure);
+    return best;
+  }
 
   // Every writing of split s; one that an earlier split of as many parts makes too, or that
   // is a real name, is left out.  A writing that a later split makes too takes the best
-  // rank of the splits that make it.
+  // figure of the splits that make it.
   void Enumerate(const std::vector<Split>& splits, std::size_t s, int parts) {
     const Split& split = splits[s];
     // What the inner loops need of each kanji, side by side.
     struct Part {
-      int id, strokes, use, rank;
+      int id, strokes, figure;
     };
     std::array<std::vector<Part>, 3> part;
     for (int p = 0; p < parts; ++p) {
       for (const ReadKanji& k : split.kanji[p]) {
-        part[p].push_back(
-            {k.id, catalogue_.At(k.id).strokes, catalogue_.At(k.id).useCount, k.rank});
+        part[p].push_back({k.id, catalogue_.At(k.id).strokes, k.figure});
       }
     }
-    const int repeatUse = catalogue_.repeatUseCount();
     // The last part by stroke count, for counting its writings without going through them.
     std::array<int, kMaxStrokes + 1> lastByStrokes{};
-    int lastMostUsed = repeatUse;
-    int lastBestRank = kNoteReadingRank;
+    int lastBestFigure = 0;
     for (const Part& c : part[parts - 1]) {
       ++lastByStrokes[c.strokes];
-      lastMostUsed = std::max(lastMostUsed, c.use);
-      lastBestRank = std::min(lastBestRank, c.rank);
+      lastBestFigure = std::max(lastBestFigure, c.figure);
     }
     // Once neither part of the list can take a writing of the last part whatever its
     // kanji, the writings are only counted.  (Writings that another split may make too
     // are always gone through.)
-    auto countedOnly = [&](int n, int g1, int g2, int common, int rank) {
-      const int best = std::min(common, lastMostUsed);
-      const int bestRank = std::max(rank, lastBestRank);
-      if (!others_.Refuses(OrderKey(0, false, bestRank, best, found_))) return false;
+    auto countedOnly = [&](int n, int g1, int g2, int figure) {
+      const int best = std::min(figure, lastBestFigure);
+      if (!others_.Refuses(OrderKey(0, kComposed, best, found_))) return false;
       int bestPattern = 0;
       for (int g = 1; g <= kMaxStrokes; ++g) {
         if (lastByStrokes[g] == 0) continue;
         const int pattern = n == 2 ? rater_.Pattern(2, g1, g, 0) : rater_.Pattern(3, g1, g2, g);
         if (pattern != 0 && (bestPattern == 0 || pattern < bestPattern)) bestPattern = pattern;
       }
-      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, false, bestRank, best, found_)))
+      if (bestPattern != 0 && !good_.Refuses(OrderKey(bestPattern, kComposed, best, found_)))
         return false;
       for (int g = 1; g <= kMaxStrokes; ++g) {
         if (lastByStrokes[g] == 0) continue;
@@ -295,13 +351,12 @@ class Gathering {
       const bool mayBeReal = realFirst_.count(k1) != 0;
       if (parts == 1) {
         if (earlier1.empty()) {
-          OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.rank, c1.use,
-                        mayBeReal);
+          OfferComposed(1, k1, kUnknownId, kUnknownId, {c1.strokes, 0, 0}, c1.figure, mayBeReal);
         }
         continue;
       }
       if (parts == 2 && earlier1.empty() && later1.empty() && !mayBeReal &&
-          countedOnly(2, c1.strokes, 0, c1.use, c1.rank)) {
+          countedOnly(2, c1.strokes, 0, c1.figure)) {
         continue;
       }
       for (const Part& c2 : part[1]) {
@@ -315,23 +370,21 @@ class Gathering {
           if (splits[e].Has(1, k2)) later2.push_back(e);
         }
         const int id2 = k2 == k1 ? kRepeatId : k2;
-        const int common12 = std::min(c1.use, k2 == k1 ? repeatUse : c2.use);
-        const int rank12 = std::max(c1.rank, c2.rank);
+        const int figure12 = std::min(c1.figure, c2.figure);
         if (parts == 2) {
           if (earlier2.empty()) {
-            int rank = rank12;
+            int figure = figure12;
             for (std::size_t e : later2) {
-              rank = std::min(rank, std::max(splits[e].Rank(0, k1), splits[e].Rank(1, k2)));
+              figure = std::max(figure, std::min(splits[e].Figure(0, k1), splits[e].Figure(1, k2)));
             }
-            OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, rank, common12,
-                          mayBeReal);
+            OfferComposed(2, k1, id2, kUnknownId, {c1.strokes, c2.strokes, 0}, figure, mayBeReal);
           }
           continue;
         }
         // Only a real name of the same first two characters can be the same writing.
         const bool sameStart = mayBeReal && realStarts_.count(Pack(3, k1, id2, 0)) != 0;
         if (earlier2.empty() && later2.empty() && !sameStart &&
-            countedOnly(3, c1.strokes, c2.strokes, common12, rank12)) {
+            countedOnly(3, c1.strokes, c2.strokes, figure12)) {
           continue;
         }
         for (const Part& c3 : part[2]) {
@@ -339,32 +392,26 @@ class Gathering {
           bool made = false;
           for (std::size_t e : earlier2) made = made || splits[e].Has(2, k3);
           if (made) continue;
-          int rank = std::max(rank12, c3.rank);
+          int figure = std::min(figure12, c3.figure);
           for (std::size_t e : later2) {
             if (splits[e].Has(2, k3)) {
-              rank = std::min(rank, std::max({splits[e].Rank(0, k1), splits[e].Rank(1, k2),
-                                              splits[e].Rank(2, k3)}));
+              figure = std::max(figure, std::min({splits[e].Figure(0, k1), splits[e].Figure(1, k2),
+                                                  splits[e].Figure(2, k3)}));
             }
           }
           const int id3 = k3 == k2 ? kRepeatId : k3;
-          OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes}, rank,
-                        std::min(common12, k3 == k2 ? repeatUse : c3.use), sameStart);
+          OfferComposed(3, k1, id2, id3, {c1.strokes, c2.strokes, c3.strokes}, figure, sameStart);
         }
       }
     }
   }
 
-  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes, int rank,
-                     int commonness, bool mayBeReal) {
+  void OfferComposed(int n, int a, int b, int c, const std::array<int, 3>& strokes, int figure,
+                     bool mayBeReal) {
     const uint64_t packed = Pack(n, a, b, c);
     if (mayBeReal && seen_.count(packed) != 0) return;
-    Offer(n, packed, strokes, rank, commonness, false, NameSex::kEither);
-  }
-
-  void Offer(int n, uint64_t packed, const std::array<int, 3>& strokes, int rank, int commonness,
-             bool real, NameSex sex) {
     const int pattern = rater_.Pattern(n, strokes[0], strokes[1], strokes[2]);
-    const Found f{OrderKey(pattern, real, rank, commonness, found_++), packed, real, sex};
+    const Found f{OrderKey(pattern, kComposed, figure, found_++), packed, NameSex::kEither, figure};
     (pattern != 0 ? good_ : others_).Offer(f);
   }
 
@@ -378,19 +425,27 @@ class Gathering {
     for (int i = 0; i < n; ++i)
       chars.push_back(ids[i] == kRepeatId ? kRepeatMark : catalogue_.At(ids[i]).entry.kanji);
     Writing w = RateWriting(chars, ids, {}, catalogue_, rater_);
-    w.real = f.real;
+    const uint64_t tier = f.tier();
+    w.real = tier != kComposed;
     w.sex = f.sex;
+    w.today = tier == kOwnToday || tier == kOtherToday;
+    w.otherSex = tier == kOtherToday || tier == kOther;
+    w.figure = f.figure;
     return w;
   }
 
+  const WritingQuery& query_;
   const KanjiCatalogue& catalogue_;
   const NamesFile& names_;
   const WritingRater& rater_;
+  std::vector<int> family_;                  // the ids of the family name's kanji
   std::unordered_set<uint64_t> seen_;        // the real names taken
   std::unordered_set<int> realFirst_;        // their first kanji
   std::unordered_set<uint64_t> realStarts_;  // the first two of those of three characters
   FirstRows good_;
   FirstRows others_;
+  int goodReal_ = 0;
+  int otherReal_ = 0;
   uint64_t found_ = 0;
 };
 
@@ -412,10 +467,11 @@ Sums WritingRater::SumsOf(int length, const std::array<int, 3>& strokes) const {
                      settings_.conditions);
 }
 
-WritingList GatherWritings(std::string_view reading, int sex, const KanjiCatalogue& catalogue,
-                           const NamesFile& names, const WritingRater& rater) {
-  Gathering gathering(catalogue, names, rater);
-  gathering.Real(reading, sex);
+WritingList GatherWritings(std::string_view reading, const WritingQuery& query,
+                           const KanjiCatalogue& catalogue, const NamesFile& names,
+                           const WritingRater& rater) {
+  Gathering gathering(query, catalogue, names, rater);
+  gathering.Real(reading);
   gathering.Composed(reading);
   return gathering.Result();
 }
@@ -426,24 +482,18 @@ Writing RateWriting(const std::vector<std::string>& chars, const std::array<int,
   Writing w;
   w.length = static_cast<int>(std::min<std::size_t>(chars.size(), 3));
   w.ids = ids;
-  w.commonness = INT32_MAX;
   for (int i = 0; i < w.length; ++i) {
     w.kanji[i] = chars[i];
     if (ids[i] == kRepeatId && i > 0) {
       strokes[i] = strokes[i - 1];
-      w.commonness = std::min(w.commonness, catalogue.repeatUseCount());
     } else if (ids[i] >= 0) {
       strokes[i] = catalogue.At(ids[i]).strokes;
-      w.commonness = std::min(w.commonness, catalogue.At(ids[i]).useCount);
-    } else {
-      w.commonness = 0;
     }
   }
   for (int i = w.length; i < 3; ++i) strokes[i] = 0;
   w.strokes = strokes;
   w.sums = rater.SumsOf(w.length, strokes);
   w.pattern = RatedPattern(rater.table(), w.sums);
-  if (w.length == 0) w.commonness = 0;
   return w;
 }
 

@@ -30,7 +30,12 @@ struct Writing {
   int pattern = 0;                 // 1..16 when all four sums are ◎ or ○, otherwise 0
   bool real = false;               // a given name of the names file
   NameSex sex = NameSex::kEither;  // for a real name: whom it is used for
-  int commonness = 0;              // the smallest use count among its characters
+  bool today = false;              // for a real name: a name as parents give them today
+  bool otherSex = false;           // a real name of the other sex only
+  // How natural the writing is for its reading in names of the child's sex: the least,
+  // over its kanji, of the given names that read the kanji so (a kanji read by one kana
+  // counting less); 0 when the names file does not tell.
+  int figure = 0;
 
   std::string Text() const { return kanji[0] + kanji[1] + kanji[2]; }
 };
@@ -56,29 +61,42 @@ class WritingRater {
   std::array<std::array<int, 2 * kMaxStrokes + 1>, kMaxStrokes + 1> three_{};
 };
 
-// Rows of each part of the list, as for the combinations of menu 2.
+// Rows of each part of the list that one gathering keeps, as for the combinations of menu 2.
 inline constexpr int kMaxWritingRows = kMaxCombinations;
 
 struct WritingList {
-  // Every sum ◎ or ○: by pattern, real names before composed ones; real names more common
-  // first; composed ones by the rank of their least usual reading (ReadKanji::rank: the
-  // place of the reading among the kanji's six, a name reading of the note after those),
-  // then more common first; at most 676.
+  // Every sum ◎ or ○, at most the rows asked for, in this order: the real given names of
+  // the child's sex or of either, names of today first; then the real names of the other
+  // sex, names of today first; then the composed writings; within each, the more natural
+  // first (Writing::figure), then by the pattern of the marks, then as found (real names
+  // in the order of the names file).
   std::vector<Writing> good;
-  int goodCount = 0;  // all of them, also beyond 676
-  // A sum below ○: real names first, then as the good ones; at most 676.
+  int goodCount = 0;  // all of them, also beyond the rows kept
+  int goodReal = 0;   // of them real given names
+  // A sum below ○: in the same order.
   std::vector<Writing> others;
   int otherCount = 0;
+  int otherReal = 0;
 };
 
-// The writings of the reading (half-width katakana) for the sex of the work (1 boy, 2 girl):
-// the real given names of that sex or of either, whose characters some dictionary has;
-// and the writings composed of one to three parts of the reading, each part a reading of a
-// kanji of the dictionary in use, a part after the first also with its first kana voiced or
-// unvoiced (ﾊﾙｶ, ﾊﾙｶﾞ), a part before another also ending in ｯ for a reading ending in ﾂ,
-// ﾁ, ｸ or ｷ.  The same kanji twice in a row is written with 々 (菜々).  A writing comes once.
-WritingList GatherWritings(std::string_view reading, int sex, const KanjiCatalogue& catalogue,
-                           const NamesFile& names, const WritingRater& rater);
+// What the writings are gathered for.
+struct WritingQuery {
+  int sex = 1;                        // of the work: 1 boy, 2 girl
+  std::array<std::string, 3> family;  // the family name's characters: no composed writing
+                                      // holds one of them
+  int rows = kMaxWritingRows;         // rows kept of each part of the list
+};
+
+// The writings of the reading (half-width katakana): the real given names whose characters
+// some dictionary has, of either sex (the other sex's after the others); and the writings
+// composed of one to three parts of the reading, each part read by a kanji of the
+// dictionary in use by one of the pairs of the catalogue, a part after the first also with
+// its first kana voiced or unvoiced (ﾊﾙｶ, ﾊﾙｶﾞ), a part before another also ending in ｯ
+// for a reading ending in ﾂ, ﾁ, ｸ or ｷ.  The same kanji twice in a row is written with 々
+// (菜々).  A writing comes once.
+WritingList GatherWritings(std::string_view reading, const WritingQuery& query,
+                           const KanjiCatalogue& catalogue, const NamesFile& names,
+                           const WritingRater& rater);
 
 // The kana of the reading (half-width katakana), a voicing mark kept with the kana before it.
 std::vector<std::string> ReadingUnits(std::string_view reading);

@@ -53,97 +53,144 @@ ConditionTable FixtureTable() {
   return t;
 }
 
-// The writings of the reading over the dictionary and names file, with every sum from 1 to
-// 40 very good: any writing of few strokes is ◎◎◎◎, so the list shows the order within one
-// pattern.
-WritingList GatherAllVeryGood(const std::vector<KanjiEntry>& dictionary, const NamesFile& file,
-                              const std::string& reading, int sex) {
-  const KanjiCatalogue catalogue =
-      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file);
+// A condition table with every sum from 1 to 40 very good: any writing of few strokes is
+// ◎◎◎◎, so the list shows the order within one pattern.
+ConditionTable AllVeryGood() {
   ConditionTable table;
   std::vector<int> all;
   for (int n = 1; n <= 40; ++n) all.push_back(n);
   for (int sum = 0; sum < 4; ++sum) table.SetNumbers(CategoryIndex(sum, RatingClass::kA), all);
+  return table;
+}
+
+// The writings of the reading over the dictionary and names file, every sum very good.
+WritingList GatherAllVeryGood(const std::vector<KanjiEntry>& dictionary, const NamesFile& file,
+                              const std::string& reading, int sex) {
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, sex);
+  const ConditionTable table = AllVeryGood();
   const Settings settings = FixtureSettings();
   const WritingRater rater(table, settings);
-  return GatherWritings(reading, sex, catalogue, file, rater);
+  WritingQuery query;
+  query.sex = sex;
+  query.family = settings.familyName;
+  return GatherWritings(reading, query, catalogue, file, rater);
+}
+
+// "text" for a composed writing, "text*" for a real name.
+std::vector<std::string> Texts(const std::vector<Writing>& rows) {
+  std::vector<std::string> texts;
+  for (const Writing& w : rows) texts.push_back(w.Text() + (w.real ? "*" : ""));
+  return texts;
 }
 
 const std::vector<KanjiEntry> kInUse = {
-    Entry("由", 5, {"ﾕ", "ﾖｼ"}),  Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
-    Entry("花", 7, {"ｶ", "ﾊﾅ"}),  Entry("伽", 7, {"ｶﾞ"}),
-    Entry("我", 7, {"ｶﾞ", "ﾜﾚ"}), Entry("夕", 3, {"ｾｷ"}, ">他の名のり：ﾕ ﾕｳﾍﾞ"),
-    Entry("佳", 8, {"ｶ", "ｹｲ"}),  Entry("春", 9, {"ｼｭﾝ", "ﾊﾙ"}),
-    Entry("菜", 11, {"ｻｲ", "ﾅ"}), Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
-    Entry("成", 6, {"ｾｲ", "ﾅﾙ"}), Entry("乃", 2, {"ﾉ"}),
-    Entry("明", 8, {"ｱ", "ｱｷ"}),  Entry("良", 7, {"ｷﾗ", "ﾗ"}),
-    Entry("歩", 8, {"ﾎ", "ｱﾙ"}),
+    Entry("由", 5, {"ﾕ", "ﾖｼ"}),     Entry("瓜", 6, {"ｶ", "ｳﾘ"}),
+    Entry("花", 7, {"ｶ", "ﾊﾅ"}),     Entry("伽", 7, {"ｶﾞ"}),
+    Entry("我", 7, {"ｶﾞ", "ﾜﾚ"}),    Entry("夕", 3, {"ｾｷ"}, ">他の名のり：ﾕ ﾕｳﾍﾞ"),
+    Entry("佳", 8, {"ｶ", "ｹｲ"}),     Entry("春", 9, {"ｼｭﾝ", "ﾊﾙ"}),
+    Entry("菜", 11, {"ｻｲ", "ﾅ"}),    Entry("一", 1, {"ｲﾁ", "ﾋﾄ"}),
+    Entry("成", 6, {"ｾｲ", "ﾅﾙ"}),    Entry("乃", 2, {"ﾉ"}),
+    Entry("明", 8, {"ｱ", "ｱｷ"}),     Entry("良", 7, {"ｷﾗ", "ﾗ"}),
+    Entry("歩", 8, {"ﾎ", "ｱﾙ"}),     Entry("田", 5, {"ﾀ", "ﾃﾞﾝ"}),
+    Entry("綺", 14, {"ｶ", "ｷ"}, ""),  // no status: a given name may not hold it
+    Entry("禍", 13, {"ｶ"}),
 };
 const std::vector<KanjiEntry> kOther = {Entry("由", 9, {"ﾕｳ"}), Entry("優", 17, {"ﾕｳ", "ﾕ"})};
 
+// Layout 2: the kanji with the readings given names give them, boys' and girls' names.
+// For a girl a pair of one kana needs 20 names, another pair 3, and no more than 4 times
+// as many boys' names.  瓜 ｶ and 我 ｶﾞ are too rare for her; 綺 is not allowed in a name
+// and 禍 is one to avoid, though names read them ｶ.
 const std::vector<std::string> kNames = {
-    "\"NAMAE\",6,3",     "\"由\",500",
-    "\"花\",300",        "\"優\",200",
-    "\"佳\",100",        "\"我\",50",
-    "\"伽\",5",          "\"ﾕｶ\",\"由花\",2,\"優花\",2,\"夕花\",1,\"由佳\",0,\"結花\",2",
-    "\"ﾅﾅ\",\"菜々\",2", "\"ﾕｳ\",\"優\",0",
+    "\"NAMAE\",2,19,4",
+    "\"由\",330,30,300,1,0,\"ﾕ\",30,300,\"ﾖｼ\",50,5",
+    "\"瓜\",3,1,2,1,0,\"ｶ\",1,2",
+    "\"花\",600,5,600,1,0,\"ｶ\",5,400,\"ﾊﾅ\",1,200",
+    "\"伽\",30,0,30,1,0,\"ｶﾞ\",0,30",
+    "\"我\",23,20,3,1,0,\"ｶﾞ\",20,3",
+    "\"夕\",35,10,25,1,0,\"ﾕ\",10,25",
+    "\"佳\",160,10,150,1,0,\"ｶ\",10,150",
+    "\"春\",500,200,300,1,0,\"ﾊﾙ\",200,300",
+    "\"菜\",910,10,900,1,0,\"ﾅ\",10,900",
+    "\"一\",50,30,20,1,0,\"ｲﾁ\",30,20",
+    "\"成\",100,60,25,1,0,\"ｾｲ\",60,20,\"ﾅﾙ\",30,5",
+    "\"乃\",205,5,200,1,0,\"ﾉ\",5,200",
+    "\"明\",220,110,110,1,0,\"ｱｷ\",100,80,\"ｱ\",10,30",
+    "\"良\",53,13,43,1,0,\"ﾗ\",10,40,\"ｷﾗ\",3,3",
+    "\"歩\",50,20,30,1,0,\"ﾎ\",20,30",
+    "\"田\",60,30,30,1,0,\"ﾀ\",30,30",
+    "\"綺\",50,0,50,0,0,\"ｶ\",0,50",
+    "\"禍\",50,0,50,1,1,\"ｶ\",0,50",
+    "\"優\",300,100,200,1,0,\"ﾕ\",10,100,\"ﾕｳ\",90,100",
+    "\"ﾕｶ\",\"由花\",2,1,\"優花\",2,0,\"夕花\",1,0,\"由佳\",0,0,\"結花\",2,1",
+    "\"ﾅﾅ\",\"菜々\",2,0",
+    "\"ﾕｳ\",\"優\",0,1",
+    "\"ﾕﾀ\",\"結田\",0,0",
 };
 
 class WritingsTest : public ::testing::Test {
  protected:
   WritingsTest()
       : names_(NamesFile::FromBytes("NAMAE.DAT", EncodeLines(kNames))),
-        catalogue_(KanjiCatalogue::FromDictionaries({{"テスト辞書", kInUse}, {"副辞書", kOther}}, 1,
-                                                    names_)),
         settings_(FixtureSettings()),
         table_(FixtureTable()),
-        rater_(table_, settings_) {}
+        rater_(table_, settings_),
+        allGood_(AllVeryGood()),
+        allGoodRater_(allGood_, settings_) {}
 
-  WritingList Gather(const std::string& reading, int sex = 2) const {
-    return GatherWritings(reading, sex, catalogue_, names_, rater_);
+  KanjiCatalogue Catalogue(int sex) const {
+    return KanjiCatalogue::FromDictionaries({{"テスト辞書", kInUse}, {"副辞書", kOther}}, 1, names_,
+                                            sex);
   }
-  // Every writing of the reading: "text" for a composed one, "text:tag" for a real one.
+  WritingList Gather(const std::string& reading, int sex = 2, bool allGood = false,
+                     std::array<std::string, 3> family = {"山", "田", ""}) const {
+    const KanjiCatalogue catalogue = Catalogue(sex);
+    WritingQuery query;
+    query.sex = sex;
+    query.family = family;
+    return GatherWritings(reading, query, catalogue, names_, allGood ? allGoodRater_ : rater_);
+  }
+  // Every writing of the reading, every sum very good: "text" for a composed one,
+  // "text*" for a real one.
   std::vector<std::string> All(const std::string& reading, int sex = 2) const {
-    const WritingList list = Gather(reading, sex);
-    std::vector<std::string> all;
-    for (const auto* part : {&list.good, &list.others}) {
-      for (const Writing& w : *part) {
-        all.push_back(w.Text() + (w.real ? ":" + std::to_string(static_cast<int>(w.sex)) : ""));
-      }
-    }
-    return all;
+    const WritingList list = Gather(reading, sex, true);
+    EXPECT_TRUE(list.others.empty()) << reading;
+    return Texts(list.good);
   }
 
   NamesFile names_;
-  KanjiCatalogue catalogue_;
   Settings settings_;
   ConditionTable table_;
   WritingRater rater_;
+  ConditionTable allGood_;
+  WritingRater allGoodRater_;
 };
 
-TEST_F(WritingsTest, ComposesTheReadingFromOneToThreeKanjiReadingsWithTheSoundChanges) {
+TEST_F(WritingsTest, ComposesOnlyThePairsGivenNamesOfTheChildsSexUseWithTheSoundChanges) {
   struct Case {
     std::string reading;
-    std::vector<std::string> writings;  // in list order
+    std::vector<std::string> writings;  // in any order
   };
   const std::vector<Case> cases = {
-      // ｶ after the first part is also ｶﾞ, and ｶﾞ also ｶ.
-      {"ﾊﾙｶ", {"春瓜", "春伽", "春我", "春花", "春佳"}},
-      {"ﾊﾙｶﾞ", {"春瓜", "春伽", "春我", "春花", "春佳"}},
+      // ｶ after the first part is also ｶﾞ, and ｶﾞ also ｶ; 瓜 and 我 are too rare in girls'
+      // names, 綺 is not allowed, 禍 is avoided.
+      {"ﾊﾙｶ", {"春花", "春伽", "春佳"}},
+      {"ﾊﾙｶﾞ", {"春花", "春伽", "春佳"}},
       // The first part keeps its sound: no kanji reads ｶ where ｶﾞ stands first.
-      {"ｶﾞﾉ", {"伽乃", "我乃"}},
-      // ｲﾁ becomes ｲｯ before another part, never at the end.
+      {"ｶﾞﾉ", {"伽乃"}},
+      // ｲﾁ becomes ｲｯ before another part, never at the end; ﾎ is also ﾎﾟ.
       {"ｲｯｾｲ", {"一成"}},
-      {"ｲｯﾎﾟ", {"一歩"}},  // and ﾎ also ﾎﾟ
+      {"ｲｯﾎﾟ", {"一歩"}},
       {"ﾋﾄｯ", {}},
-      // Name readings of the note count; three parts.
-      {"ﾕｶﾉ",
-       {"由瓜乃", "由伽乃", "由我乃", "由花乃", "由佳乃", "夕瓜乃", "夕伽乃", "夕我乃", "夕花乃",
-        "夕佳乃"}},
+      // 夕 ﾕ from the names, not from the note; three parts.
+      {"ﾕｶﾉ", {"由花乃", "由伽乃", "由佳乃", "夕花乃", "夕伽乃", "夕佳乃"}},
       // The same kanji twice is written with 々; the real name comes once.
-      {"ﾅﾅ", {"菜々:2"}},
+      {"ﾅﾅ", {"菜々*"}},
       // 明良 is read ｱ+ｷﾗ and ｱｷ+ﾗ: it comes once.
       {"ｱｷﾗ", {"明良"}},
+      // 田 of the family name composes nothing; 結田 has a kanji of no dictionary.
+      {"ﾕﾀ", {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> all = All(c.reading);
@@ -152,49 +199,85 @@ TEST_F(WritingsTest, ComposesTheReadingFromOneToThreeKanjiReadingsWithTheSoundCh
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(all, expected) << c.reading;
   }
+  // Another family's name may hold 田.
+  EXPECT_EQ(Texts(Gather("ﾕﾀ", 2, true, {"佐", "藤", ""}).good),
+            (std::vector<std::string>{"由田", "夕田"}));
   const WritingList nana = Gather("ﾅﾅ");
   ASSERT_EQ(nana.others.size(), 1u);
   EXPECT_EQ(nana.others[0].strokes, (std::array<int, 3>{11, 11, 0}));
   EXPECT_EQ(nana.others[0].ids[1], kRepeatId);
+  // 成 ｾｲ is a boys' pair (60 to 20), 歩 ﾎ has 20 boys' names: for a boy 一歩 and 一成 stay.
+  EXPECT_EQ(All("ｲｯｾｲ", 1), (std::vector<std::string>{"一成"}));
+  // 菜 ﾅ is a girls' pair: a boy gets the real name only, as a girl's name.
+  EXPECT_EQ(All("ﾅﾅ", 1), (std::vector<std::string>{"菜々*"}));
 }
 
-TEST_F(WritingsTest, OrdersByPatternThenRealNamesThenCommonness) {
-  const WritingList girl = Gather("ﾕｶ", 2);
-  std::vector<std::string> good, others;
-  for (const Writing& w : girl.good) good.push_back(w.Text() + (w.real ? "*" : ""));
-  for (const Writing& w : girl.others) others.push_back(w.Text() + (w.real ? "*" : ""));
-  // 由瓜 (5,6) ◎◎◎◎ first; then (5,7) ○◎○○: the real 由花, then 由我 (50) before 由伽 (5).
-  EXPECT_EQ(good, (std::vector<std::string>{"由瓜", "由花*", "由我", "由伽"}));
-  // Real names first, the more common first (優花: 200, 由佳: 100); 結花 has a kanji of no
-  // dictionary and is left out; 優 comes from the other dictionary with its 17 strokes.
-  ASSERT_GE(others.size(), 2u);
-  EXPECT_EQ(others[0], "優花*");
-  EXPECT_EQ(others[1], "由佳*");
-  EXPECT_EQ(girl.others[0].strokes[0], 17);
-  EXPECT_EQ(girl.goodCount, 4);
-  EXPECT_EQ(girl.otherCount, static_cast<int>(girl.others.size()));
-  EXPECT_EQ(std::count(others.begin(), others.end(), "夕花*"), 0);  // a boy's name
+TEST_F(WritingsTest, OrdersRealNamesOfTodayThenRealNamesThenTheOtherSexThenComposedByNaturalness) {
+  // Figures for a girl (a pair of one kana counts a quarter): 由 ﾕ 75, 夕 ﾕ 6, 優 ﾕ 25,
+  // 花 ｶ 100, 佳 ｶ 37, 伽 ｶﾞ 7.  Real: 由花 of today (75), 由佳 (37), 優花 (25), then the
+  // boy's 夕花; composed: 由伽 (7) before 夕伽 and 夕佳 (6, in the order found).
+  const WritingList girl = Gather("ﾕｶ", 2, true);
+  EXPECT_EQ(Texts(girl.good),
+            (std::vector<std::string>{"由花*", "由佳*", "優花*", "夕花*", "由伽", "夕伽", "夕佳"}));
+  ASSERT_EQ(girl.good.size(), 7u);
+  EXPECT_TRUE(girl.good[0].today);
+  EXPECT_FALSE(girl.good[1].today);
+  EXPECT_FALSE(girl.good[2].otherSex);
+  EXPECT_TRUE(girl.good[3].otherSex);
+  EXPECT_EQ(girl.good[3].sex, NameSex::kBoy);
+  EXPECT_EQ(girl.good[0].figure, 75);
+  EXPECT_EQ(girl.good[4].figure, 7);
+  EXPECT_EQ(girl.goodReal, 4);  // 結花 has a kanji of no dictionary
+  EXPECT_EQ(girl.goodCount, 7);
+  EXPECT_EQ(girl.good[2].strokes[0], 17);  // 優 from the other dictionary
 
-  const WritingList boy = Gather("ﾕｶ", 1);
-  std::vector<std::string> boyAll;
-  for (const auto* part : {&boy.good, &boy.others}) {
-    for (const Writing& w : *part) boyAll.push_back(w.Text() + (w.real ? "*" : ""));
-  }
-  // For a boy 由花 is only composed, and 夕花 is his real name.
-  EXPECT_EQ(boyAll[1], "由花");
-  EXPECT_NE(std::find(boyAll.begin(), boyAll.end(), "夕花*"), boyAll.end());
-  EXPECT_EQ(std::find(boyAll.begin(), boyAll.end(), "優花*"), boyAll.end());
+  // For a boy: 由佳 (either) and his 夕花, by the boys' figures (由佳 2, 夕花 1); then the
+  // girls' names, 由花 of today first; nothing composed (由 ﾕ is a girls' pair, 夕 ﾕ rare).
+  const WritingList boy = Gather("ﾕｶ", 1, true);
+  EXPECT_EQ(Texts(boy.good), (std::vector<std::string>{"由佳*", "夕花*", "由花*", "優花*"}));
+
+  // With the table of the fixture, the writings with four good sums come first, each part
+  // in the same order: (5,7) 由花 and 由伽 are good, the rest is not.
+  const WritingList rated = Gather("ﾕｶ", 2);
+  EXPECT_EQ(Texts(rated.good), (std::vector<std::string>{"由花*", "由伽"}));
+  EXPECT_EQ(Texts(rated.others),
+            (std::vector<std::string>{"由佳*", "優花*", "夕花*", "夕伽", "夕佳"}));
+  EXPECT_EQ(rated.otherReal, 3);
+}
+
+TEST(WritingsOrderTest, ThePatternOrdersOnlyWritingsOfEqualNaturalness) {
+  // Family 山田; (5,6) is ◎◎◎◎, (5,7) ○◎○○.  安衣 and 安伊 are as natural (25); 安以
+  // less (10) though its marks are better than 安衣's.
+  const std::vector<KanjiEntry> dictionary = {Entry("安", 5, {"ｱﾝ"}), Entry("衣", 7, {"ｲ"}),
+                                              Entry("伊", 6, {"ｲ"}), Entry("以", 6, {"ｲ"})};
+  const NamesFile file = NamesFile::FromBytes(
+      "NAMAE.DAT",
+      EncodeLines({"\"NAMAE\",2,4,0", "\"安\",100,0,100,1,0,\"ｱ\",0,100",
+                   "\"衣\",100,0,100,1,0,\"ｲ\",0,100", "\"伊\",100,0,100,1,0,\"ｲ\",0,100",
+                   "\"以\",40,0,40,1,0,\"ｲ\",0,40"}));
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, 2);
+  const Settings settings = FixtureSettings();
+  const ConditionTable table = FixtureTable();
+  const WritingRater rater(table, settings);
+  WritingQuery query;
+  query.sex = 2;
+  const WritingList list = GatherWritings("ｱｲ", query, catalogue, file, rater);
+  EXPECT_EQ(Texts(list.good), (std::vector<std::string>{"安伊", "安衣", "安以"}));
+  EXPECT_LT(list.good[0].pattern, list.good[1].pattern);
 }
 
 TEST_F(WritingsTest, TheGoodWritingsAreThoseWhoseStrokesMenu2sSearchFinds) {
   const SearchResult search = SearchGoodCombinations(
       table_, settings_.familyStrokes, settings_.familyLength, 2, settings_.conditions, nullptr);
   const std::set<Combination> found(search.combinations.begin(), search.combinations.end());
+  int good = 0;
   for (const char* reading : {"ﾕｶ", "ﾊﾙｶ", "ｲｯｾｲ", "ﾅﾅ"}) {
     const WritingList list = Gather(reading);
     for (const Writing& w : list.good) {
       EXPECT_TRUE(found.count(w.strokes)) << w.Text();
       EXPECT_EQ(RatingLineText(table_, w.sums).find("▲"), std::string::npos);
+      ++good;
     }
     for (const Writing& w : list.others) {
       if (w.length == 2) {
@@ -202,28 +285,46 @@ TEST_F(WritingsTest, TheGoodWritingsAreThoseWhoseStrokesMenu2sSearchFinds) {
       }
     }
   }
+  EXPECT_GT(good, 0);
 }
 
-TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
+TEST(WritingsWithoutNamesTest, ComposeFromTheDictionaryReadingsOfKanjiAllowedInNames) {
+  // No names file: the readings of the entries, the note's name readings included, of the
+  // kanji whose entries carry a status; 綺 has none.
+  const NamesFile none;
+  const WritingList list = GatherAllVeryGood(kInUse, none, "ﾕｶ", 2);
+  std::vector<std::string> all = Texts(list.good);
+  std::sort(all.begin(), all.end());
+  std::vector<std::string> expected = {"由瓜", "由花", "由伽", "由我", "由佳", "由禍",
+                                       "夕瓜", "夕花", "夕伽", "夕我", "夕佳", "夕禍"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(all, expected);
+  // The first reading of an entry comes before the name reading of a note.
+  EXPECT_EQ(list.good.front().kanji[0], "由");
+  EXPECT_EQ(list.good.back().kanji[0], "夕");
+}
+
+TEST(WritingsLimitTest, KeepsTheRowsAskedForInOrderAndCountsTheRest) {
   std::vector<KanjiEntry> dictionary;
-  std::vector<std::string> names = {"\"NAMAE\",60,0"};
+  std::vector<std::string> names = {"\"NAMAE\",2,60,0"};
+  auto use = [](int k) { return 3 + (k * 37) % 61; };
   for (int i = 0; i < 60; ++i) {
     const std::string kanji = SjisToUtf8(std::string{'\x88', static_cast<char>(0x9F + i)});
-    dictionary.push_back(Entry(kanji, 1 + i % 10, {i < 30 ? "ｱ" : "ｲ"}));
-    names.push_back("\"" + kanji + "\"," + std::to_string((i * 37) % 61));
+    const std::string reading = i < 30 ? "ｱｱ" : "ｲｲ";
+    dictionary.push_back(Entry(kanji, 1 + i % 10, {reading}));
+    names.push_back("\"" + kanji + "\",100,0,100,1,0,\"" + reading + "\",0," +
+                    std::to_string(use(i)));
   }
   const NamesFile file = NamesFile::FromBytes("NAMAE.DAT", EncodeLines(names));
-  // ｱ|ｲ gives 30 x 30, and ｱｲ|... nothing else: 900 writings, all ◎◎◎◎ (sums up to 40).
-  const WritingList list = GatherAllVeryGood(dictionary, file, "ｱｲ", 1);
+  // ｱｱ|ｲｲ gives 30 x 30 writings, all ◎◎◎◎ (sums up to 40).
+  const WritingList list = GatherAllVeryGood(dictionary, file, "ｱｱｲｲ", 2);
   EXPECT_EQ(list.goodCount, 900);
   ASSERT_EQ(list.good.size(), 676u);
-  // The same rows as ordering all 900 at once: more common first, then in the order found
-  // (first kanji of ｱ, then of ｲ, in dictionary order).
-  std::vector<std::pair<int, int>> order;  // (-commonness, found)
+  // The same rows as ordering all 900 at once: more natural first, then in the order found
+  // (first kanji of ｱｱ, then of ｲｲ, in dictionary order).
+  std::vector<std::pair<int, int>> order;  // (-figure, found)
   for (int a = 0; a < 30; ++a) {
-    for (int b = 30; b < 60; ++b) {
-      order.emplace_back(-std::min((a * 37) % 61, (b * 37) % 61), a * 30 + (b - 30));
-    }
+    for (int b = 30; b < 60; ++b) order.emplace_back(-std::min(use(a), use(b)), a * 30 + (b - 30));
   }
   std::sort(order.begin(), order.end());
   for (std::size_t i = 0; i < list.good.size(); ++i) {
@@ -231,21 +332,28 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
     EXPECT_EQ(list.good[i].Text(), dictionary[a].kanji + dictionary[b].kanji) << i;
   }
 
-  // Three parts: ｱ|ｱ|ｲ, 27000 writings; the same kanji twice is 々 (used 0 times here).
-  const WritingList three = GatherAllVeryGood(dictionary, file, "ｱｱｲ", 1);
+  // Three parts: ｱｱ|ｱｱ|ｲｲ, 27000 writings; the same kanji twice is 々.  Asked for 1000
+  // rows, the gathering keeps 1000, in the same order as all of them sorted.
+  const KanjiCatalogue catalogue =
+      KanjiCatalogue::FromDictionaries({{"辞書", dictionary}}, 1, file, 2);
+  const ConditionTable table = AllVeryGood();
+  const Settings settings = FixtureSettings();
+  const WritingRater rater(table, settings);
+  WritingQuery query;
+  query.sex = 2;
+  query.rows = 1000;
+  const WritingList three = GatherWritings("ｱｱｱｱｲｲ", query, catalogue, file, rater);
   EXPECT_EQ(three.goodCount, 27000);
-  auto use = [](int k) { return (k * 37) % 61; };
   std::vector<std::pair<int, int>> order3;
   for (int a = 0; a < 30; ++a) {
     for (int b = 0; b < 30; ++b) {
       for (int c = 30; c < 60; ++c) {
-        order3.emplace_back(-std::min({use(a), b == a ? 0 : use(b), use(c)}),
-                            (a * 30 + b) * 30 + c - 30);
+        order3.emplace_back(-std::min({use(a), use(b), use(c)}), (a * 30 + b) * 30 + c - 30);
       }
     }
   }
   std::sort(order3.begin(), order3.end());
-  ASSERT_EQ(three.good.size(), 676u);
+  ASSERT_EQ(three.good.size(), 1000u);
   for (std::size_t i = 0; i < three.good.size(); ++i) {
     const int a = order3[i].second / 900, b = order3[i].second / 30 % 30,
               c = 30 + order3[i].second % 30;
@@ -254,34 +362,6 @@ TEST(WritingsLimitTest, KeepsTheFirst676InOrderAndCountsTheRest) {
                                         dictionary[c].kanji)
         << i;
   }
-}
-
-TEST(WritingsOrderTest, ComposedWritingsGoByTheirLeastUsualReadingThenByUse) {
-  const std::vector<KanjiEntry> dictionary = {
-      Entry("夕", 3, {"ｾｷ", "ﾕｳ"}, ">他の名のり：ﾕ"),
-      Entry("由", 5, {"ﾕ", "ﾕｳ"}),
-      Entry("優", 17, {"ﾕｳ", "ﾕ"}),
-      Entry("衣", 6, {"ｲ", "ｴ"}),
-      Entry("十", 2, {"ｼﾞｭｳ", "ﾄｵ"}, ">他の名のり：ｲ ﾐﾂ"),
-      Entry("唯", 11, {"ﾕｲ", "ｲ"}),
-      Entry("結", 12, {"ｹﾂ", "ﾕｲ"}),
-      Entry("維", 14, {"ｲ"}),  // in 3 given names: almost none
-  };
-  const NamesFile file = NamesFile::FromBytes(
-      "NAMAE.DAT",
-      EncodeLines({"\"NAMAE\",8,1", "\"夕\",900", "\"由\",100", "\"優\",500", "\"衣\",200",
-                   "\"十\",1000", "\"唯\",600", "\"結\",400", "\"維\",3", "\"ﾕｲ\",\"唯\",2"}));
-  const WritingList list = GatherAllVeryGood(dictionary, file, "ﾕｲ", 2);
-  std::vector<std::string> order;
-  for (const Writing& w : list.good) order.push_back(w.Text() + (w.real ? "*" : ""));
-  // The real name; the writings of first readings only (由衣); those whose least usual part
-  // is read by a second reading (優 ﾕ, 唯 ｲ, 結 ﾕｲ), more used first; last those with a
-  // name reading of the note (夕 ﾕ, 十 ｲ) or with a kanji almost no name uses (維), more used
-  // first.
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"唯*", "由衣", "優唯", "結", "優衣", "由唯", "夕十", "夕唯",
-                                      "優十", "夕衣", "由十", "夕維", "由維", "優維"}));
-  EXPECT_TRUE(list.others.empty());
 }
 
 TEST(KanjiReadingsTest, TheSixReadingsAndTheNameReadingsOfTheNoteEachOnce) {

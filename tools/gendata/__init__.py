@@ -1,0 +1,1 @@
+"""The generator of the suite's delivered data files (see main.py)."""
