@@ -10,6 +10,7 @@
 
 #include "console/codec.h"
 #include "console/files.h"
+#include "console/test_support.h"
 #include "scenario.h"
 
 namespace km {
@@ -134,17 +135,6 @@ TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
   }
 }
 
-// What a command writes on its standard output.
-std::string Output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;) {
-    out.append(buf, n);
-  }
-  return out;
-}
-
 // A printer file ending in .pdf: KM3 typesets the whole table as a PDF sheet in this one
 // run (no hand-over to KM4 for the method diagram), tells where it went, and prints no
 // line anywhere.
@@ -166,10 +156,10 @@ TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
 
   const std::string pdf = (work.path() / "sheet.pdf").string();
   EXPECT_EQ(work.Read("sheet.pdf").substr(0, 5), "%PDF-");
-  const std::string info = Output("pdfinfo '" + pdf + "'");
+  const std::string info = test::CommandOutput("pdfinfo '" + pdf + "'");
   ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
   EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 1);
-  const std::string text = Output("pdftotext '" + pdf + "' -");
+  const std::string text = test::CommandOutput("pdftotext '" + pdf + "' -");
   for (const char* part : {"山田家", "男の子の名前の候補", "2026年12月20日", "画数条件表「テスト用」",
                            "真紀", "マキ", "江利那", "恵", "利", "真", "四つの数のでき方", "第１候補群",
                            "第３候補群"}) {

@@ -85,8 +85,8 @@ void PrintReadingLine(Console& console, const CandidateReadingMarks& marks, cons
   console.PrinterLine(indent + "（" + kUnusualReadingMark + "）");
 }
 
-void PrintGroup(Console& console, const Settings& settings, const ConditionTable& table,
-                const CandidateReadingMarks& marks, int g, int& total) {
+// The screen while the printout or the sheet is made.
+void ShowPrintingNow(Console& console) {
   console.ClearWindow();
   console.PrintLine();
   console.PrintLine();
@@ -94,6 +94,11 @@ void PrintGroup(Console& console, const Settings& settings, const ConditionTable
   console.PrintLine("ただ今、候補表を印刷中です。");
   console.SetColour(kPlainColour);
   console.Flush();
+}
+
+void PrintGroup(Console& console, const Settings& settings, const ConditionTable& table,
+                const CandidateReadingMarks& marks, int g, int& total) {
+  ShowPrintingNow(console);
 
   console.PrinterLine();
   console.PrinterLine(GroupLabel(g) + "に入っている" + settings.ChildWord() + "の名前です。");
@@ -216,13 +221,7 @@ void PrintSelectionAccount(Console& console, const Settings& settings,
 void PrintCandidateSheet(Console& console, Settings& settings, TableInUse& tableInUse,
                          const std::string& path, SheetWriter sheet) {
   const ConditionTable& table = tableInUse.Get(settings);
-  console.ClearWindow();
-  console.PrintLine();
-  console.PrintLine();
-  console.SetColour(kPrintingColour);
-  console.PrintLine("ただ今、候補表を印刷中です。");
-  console.SetColour(kPlainColour);
-  console.Flush();
+  ShowPrintingNow(console);
   if (sheet == nullptr) {
     throw PrinterError(path, "このプログラムは PDF の用紙「" + path +
                                  "」を作れません。メニュー５から印刷して下さい。");

@@ -540,11 +540,15 @@ void AppendToFile(const std::string& path, const std::string& text) {
   out << text;
 }
 
-std::string ProgramName() {
+// The path of this program's file; "" when the system does not say.
+std::string ExecutablePath() {
   char buf[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "";
-  std::string path(buf, static_cast<std::size_t>(n));
+  return n <= 0 ? std::string() : std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string ProgramName() {
+  const std::string path = ExecutablePath();
   return path.substr(path.find_last_of('/') + 1);
 }
 
@@ -685,11 +689,8 @@ std::string Console::DateText() const { return Format(ClockTime(options_.clock),
 bool EndRequested() { return g_endSignal != 0; }
 
 std::string ExecutableDirectory() {
-  char buf[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string path(buf, static_cast<std::size_t>(n));
-  return path.substr(0, path.find_last_of('/'));
+  const std::string path = ExecutablePath();
+  return path.empty() ? "." : path.substr(0, path.find_last_of('/'));
 }
 
 void Console::StartProgram(const std::string& name, const std::vector<std::string>& args) {

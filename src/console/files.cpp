@@ -337,6 +337,18 @@ void CopyFileAtomic(const std::string& from, const std::string& to) {
   RewriteFileAtomic(to, ReadFileBytes(from, Links::kRefuse));
 }
 
+bool PutNewFile(const std::string& path, std::string_view bytes, mode_t mode) {
+  const std::pair<int, std::string> created = CreateTemporary(path, mode);
+  if (created.first < 0) return false;
+  Fd fd(created.first);
+  const std::string& temp = created.second;
+  const bool written = WriteAllBytes(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  // link, unlike rename, fails when anything stands at the name meanwhile.
+  const bool placed = fd.Close() && written && ::link(temp.c_str(), path.c_str()) == 0;
+  ::unlink(temp.c_str());
+  return placed;
+}
+
 // ---------------------------------------------------------------------------
 // The quoted form: writing.
 

@@ -85,6 +85,11 @@ void RemoveAbandonedRewriteFiles(const std::string& dir = ".");
 // Copies from into to atomically (the same guarantee as RewriteFileAtomic); from is read
 // only when it is a file, not a link.
 void CopyFileAtomic(const std::string& from, const std::string& to);
+// Puts a new file at path, whole or not at all, and only where nothing stands yet: written
+// to a temporary file beside it as RewriteFileAtomic does, then linked to the name.  False
+// when anything stands at path (a file, a link) or the file cannot be written; what stood
+// there is never touched.
+bool PutNewFile(const std::string& path, std::string_view bytes, mode_t mode = 0644);
 
 // One line of the quoted form, built item by item from UTF-8 values:
 // texts in double quotes, numbers as decimal text, items separated by commas.

@@ -358,6 +358,32 @@ TEST_F(FilesTest, AScratchFileIsWrittenAnewWhateverWasPlantedAtItsName) {
   EXPECT_FALSE(fs::exists("辞書.DAT"));
 }
 
+// A new file goes only where nothing stands: whatever was planted at the name (a link to
+// an outside file, a directory, a FIFO, a file) stays as it was, the outside file
+// unchanged, and no temporary file is left; also not at the name an earlier version would
+// have used for this process (a link there is not followed).
+TEST_F(FilesTest, ANewFileGoesOnlyWhereNothingStands) {
+  test::PutBytes("OUTSIDE", "outside");
+  const std::string predictable = ".N.DAT.tmp" + std::to_string(::getpid());
+  fs::create_symlink(work_.path() / "OUTSIDE", predictable);
+  EXPECT_TRUE(PutNewFile("N.DAT", "new"));
+  EXPECT_EQ(test::GetBytes("N.DAT"), "new");
+  EXPECT_FALSE(PutNewFile("N.DAT", "again"));
+  EXPECT_EQ(test::GetBytes("N.DAT"), "new");
+  for (Planted what :
+       {Planted::kLinkOutside, Planted::kEmptyDirectory, Planted::kFifo, Planted::kFile}) {
+    const std::string name = "P" + std::to_string(static_cast<int>(what)) + ".DAT";
+    Plant(name, what, work_.path() / "OUTSIDE");
+    const auto type = fs::symlink_status(name).type();
+    EXPECT_FALSE(PutNewFile(name, "new")) << name;
+    EXPECT_EQ(fs::symlink_status(name).type(), type) << name;
+  }
+  EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
+  EXPECT_EQ(test::GetBytes("P4.DAT"), "left");
+  EXPECT_FALSE(PutNewFile("missing/N.DAT", "new"));
+  EXPECT_EQ(DirectoryEntries().size(), 7u);  // OUTSIDE, the old name, N.DAT, the four planted
+}
+
 TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) {
   const std::string temp = ".名候補男.DAT.tmp0123456789ab";  // as a rewrite names them
   const struct {

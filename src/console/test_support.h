@@ -1,6 +1,6 @@
 // Helpers of every test that touches files: a temporary work directory, raw bytes in and
-// out of a file, a file's text in UTF-8, a repeated text, and a run as an ordinary user.  Header-only, so that the
-// tests of any area can include it.
+// out of a file, a file's text in UTF-8, what a command writes, a repeated text, and a run
+// as an ordinary user.  Header-only, so that the tests of any area can include it.
 #pragma once
 
 #include <grp.h>
@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -56,6 +58,17 @@ inline std::string GetBytes(const std::string& path) {
 }
 // A text file (Shift_JIS) in UTF-8; a missing file reads as the empty text.
 inline std::string FileText(const std::string& path) { return SjisToUtf8(GetBytes(path)); }
+
+// What a command, run by the shell, writes on its standard output (pdftotext, pdfinfo).
+inline std::string CommandOutput(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::string out;
+  char buf[4096];
+  for (std::size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;) {
+    out.append(buf, n);
+  }
+  return out;
+}
 
 // The text s n times over.
 inline std::string Repeat(const std::string& s, int n) {

@@ -133,7 +133,28 @@ class Page {
       pango_layout_set_spacing(layout, static_cast<int>(size * 0.2 * PANGO_SCALE));
     }
     pango_layout_set_text(layout, text.c_str(), -1);
+    if (width > 0) AvoidShortLastLine(layout, width, size);
     return layout;
+  }
+
+  // A wrapped text whose last line would hold only a character or two (a lone "す）" under
+  // a full line) is set a little narrower, so that more of it goes down to that line; the
+  // lines stay as many as they were.  A text that cannot be so mended keeps its width.
+  static void AvoidShortLastLine(PangoLayout* layout, double width, double size) {
+    constexpr int kShortest = 4;  // characters on the last line
+    const auto lastLineLength = [&] {
+      const int lines = pango_layout_get_line_count(layout);
+      PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+      const char* text = pango_layout_get_text(layout);
+      return g_utf8_strlen(text + last->start_index, last->length);
+    };
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2 || lastLineLength() >= kShortest) return;
+    for (int step = 1; step <= 2 * kShortest; ++step) {
+      pango_layout_set_width(layout, static_cast<int>((width - step * size) * PANGO_SCALE));
+      if (pango_layout_get_line_count(layout) == lines && lastLineLength() >= kShortest) return;
+    }
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
   }
 
   static Extent ExtentOf(PangoLayout* layout) {
@@ -289,9 +310,20 @@ class SheetWriter {
 
   // The name large: the family name in grey, the given name in ink with its reading set
   // above it as furigana and the strokes of every kanji below; the mark of an unusual
-  // reading under the strokes.  top is the top of the reading line.  Returns the bottom.
-  double NameBlock(const SheetName& name, double left, double top, const EntryStyle& st) {
-    const double kanjiTop = top + st.readingSize + 5;
+  // reading under the strokes.  top is the top of the reading line.  A long name (three
+  // kanji after a family name of three) is set smaller, and a long reading smaller still,
+  // so that neither runs past right, where the sums or the diagram stand.  Returns the
+  // bottom.
+  double NameBlock(const SheetName& name, double left, double top, const EntryStyle& style,
+                   double right) {
+    EntryStyle st = style;
+    const double cells = static_cast<double>(s_.familyKanji.size() + name.kanji.size()) + 0.35;
+    if (cells * st.kanjiCell > right - left) {
+      const double scale = (right - left) / (cells * st.kanjiCell);
+      st.kanjiSize *= scale;
+      st.kanjiCell *= scale;
+    }
+    const double kanjiTop = top + style.readingSize + 5;
     const double cell = st.kanjiCell;
     double x = left;
     const double strokeSize = st.kanjiSize > 30 ? 8.5 : 7.5;
@@ -315,7 +347,12 @@ class SheetWriter {
       page_.Text(givenCentre, top + 2, "（読みは未定）", kTextFont, st.readingSize * 0.75, kSoft,
                  Align::kCentre);
     } else {
-      page_.Text(givenCentre, top, name.reading, kTextFont, st.readingSize, kInk, Align::kCentre);
+      // Centred over the given name, within left and right.
+      const double room = 2 * std::min(right - givenCentre, givenCentre - left);
+      const double natural = page_.Measure(name.reading, kTextFont, st.readingSize).width;
+      const double size = natural > room ? st.readingSize * room / natural : st.readingSize;
+      page_.Text(givenCentre, top + (st.readingSize - size), name.reading, kTextFont, size, kInk,
+                 Align::kCentre);
     }
     double bottom = strokeTop + strokeSize + 4;
     if (name.unusualReading) {
@@ -349,8 +386,9 @@ class SheetWriter {
   void OtherEntry(const SheetName& name, int number) {
     const double top = y_ + 6;
     Number(number, top + 16);
-    NameBlock(name, kMargin + 26, top, kOtherStyle);
-    SumCells(name, kMargin + kContentWidth - 4 * 62, top + 12, 62, 15);
+    const double sumsLeft = kMargin + kContentWidth - 4 * 62;
+    NameBlock(name, kMargin + 26, top, kOtherStyle, sumsLeft - 8);
+    SumCells(name, sumsLeft, top + 12, 62, 15);
     page_.Line(kMargin, y_ + kOtherStyle.height - 2, kMargin + kContentWidth,
                y_ + kOtherStyle.height - 2, 0.5, kCardLine);
   }
@@ -378,9 +416,10 @@ class SheetWriter {
     const double top = y_ + 10;
     page_.Frame(kMargin, y_ + 2, kContentWidth, height - 8, 0.8, kCardLine);
     Number(number, top + 24);
-    const double bottom = NameBlock(name, kMargin + 28, top, kGroup1Style);
+    const double diagramLeft = kMargin + kContentWidth - 206;
+    const double bottom = NameBlock(name, kMargin + 28, top, kGroup1Style, diagramLeft - 12);
     SumCells(name, kMargin + 22, bottom + 8, 62, 17);
-    Diagram(name, kMargin + kContentWidth - 206, top);
+    Diagram(name, diagramLeft, top);
   }
 
   // How the four sums are formed for this name: the family name and the given name in a

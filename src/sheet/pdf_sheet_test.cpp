@@ -2,43 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <vector>
 
 #include "candidates/menu_test_support.h"
+#include "console/codec.h"
 #include "console/printer.h"
 #include "console/test_support.h"
 
 namespace km {
 namespace {
 
+using test::CountOf;
 using test::Kanji;
 using test::Name;
 
-// What a command writes on its standard output.
-std::string Output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string out;
-  char buf[4096];
-  for (std::size_t n; pipe && (n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0;) {
-    out.append(buf, n);
-  }
-  return out;
-}
-
 // The text of the PDF as pdftotext reads it, and its pages as pdfinfo counts them.
-std::string PdfText(const std::string& path) { return Output("pdftotext '" + path + "' -"); }
+std::string PdfText(const std::string& path) {
+  return test::CommandOutput("pdftotext '" + path + "' -");
+}
 int PdfPages(const std::string& path) {
-  const std::string info = Output("pdfinfo '" + path + "'");
+  const std::string info = test::CommandOutput("pdfinfo '" + path + "'");
   const auto at = info.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++n;
-  return n;
 }
 
 ConditionTable Table() {
@@ -168,6 +158,82 @@ TEST(PdfSheet, TheSheetReplacesTheFileWholeOrIsReported) {
   EXPECT_NE(report.find("PDF の用紙「missing/sheet.pdf」を書き込めません"), std::string::npos)
       << report;
   EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+// The words of every page with their boxes, as pdftotext -bbox gives them.
+struct Word {
+  int page;
+  double xMin, yMin, xMax, yMax;
+  std::string text;
+};
+std::vector<Word> PdfWords(const std::string& path) {
+  const std::string out = test::CommandOutput("pdftotext -bbox '" + path + "' -");
+  static const std::regex kWord(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::vector<Word> words;
+  int page = 0;
+  for (std::size_t pos = 0; pos < out.size();) {
+    const std::size_t end = std::min(out.find('\n', pos), out.size());
+    const std::string line = out.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.find("<page ") != std::string::npos) ++page;
+    std::smatch m;
+    if (std::regex_search(line, m, kWord)) {
+      words.push_back(
+          {page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+  }
+  return words;
+}
+
+// The longest names (three kanji after a family name of three, a reading of twelve kana)
+// in every group: no word of the sheet runs into another (the name into the diagram or the
+// sums, the reading into the diagram's title), and the heading's wrapped texts end on a
+// line of four characters or more, not on a lone "す）" or "計".
+TEST(PdfSheet, LongNamesAndReadingsStayClearOfTheDiagramAndTheSums) {
+  test::TempWorkDir dir;
+  Settings s = SheetSettings();
+  s.familyName = {"長", "谷", "川"};
+  s.familyLength = 3;
+  s.familyStrokes = {8, 7, 3};
+  s.conditions.conditionTableName = "一流派の見本";
+  std::vector<Candidate> candidates;
+  for (int g = 1; g <= 3; ++g) {
+    candidates.push_back(
+        Name(g, {Read("龍", 16, {"ﾘｭｳ"}), Read("之", 4, {"ﾉ"}), Read("介", 4, {"ｽｹ"})}));
+  }
+  const CandidateReadingMarks marks(
+      CandidateReadings::FromBytes("名読男.DAT", EncodeLines({"\"龍之介\",\"ﾘｭｳﾉｽｹﾀﾛｳｼﾞﾛｳ\""})),
+      nullptr, candidates);
+  ASSERT_EQ(WritePdfSheet(GatherSheet(s, Table(), candidates, "2026/12/20", &marks), "sheet.pdf"),
+            1);
+  const std::vector<Word> words = PdfWords("sheet.pdf");
+  ASSERT_GT(words.size(), 50u);
+  EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                          [](const Word& w) { return w.text == "リュウノスケタロウジロウ"; }),
+            3);
+  constexpr double kTouch = 0.5;  // boxes that only touch are apart
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      const Word& a = words[i];
+      const Word& b = words[j];
+      const bool overlap = a.page == b.page && a.xMin < b.xMax - kTouch &&
+                           b.xMin < a.xMax - kTouch && a.yMin < b.yMax - kTouch &&
+                           b.yMin < a.yMax - kTouch;
+      EXPECT_FALSE(overlap) << a.text << " runs into " << b.text;
+    }
+  }
+  // The heading: the words left of the sums' names, above the legend of the marks (its
+  // first mark, ◎, is the first ◎ of the sheet).
+  const auto legend =
+      std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "◎"; });
+  ASSERT_NE(legend, words.end());
+  for (const Word& w : words) {
+    if (w.yMin < legend->yMin && w.yMin > 70 && w.xMin < 100 &&
+        w.text.find("格") == std::string::npos) {
+      EXPECT_GE(CharCount(w.text), 4u) << w.text;
+    }
+  }
 }
 
 }  // namespace

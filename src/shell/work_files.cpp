@@ -64,24 +64,13 @@ std::string NameLines(const std::vector<std::string>& names) {
   return text;
 }
 
-// Copies one file whole: written to a temporary file beside the target, then linked to
-// the name, which fails when anything stands there already.
+// Copies one file whole, only to a name where nothing stands.
 bool CopyWithoutReplacing(const std::string& from, const std::string& to) {
-  std::string bytes;
   try {
-    bytes = ReadFileBytes(from);
+    return PutNewFile(to, ReadFileBytes(from));
   } catch (const FileError&) {
     return false;
   }
-  const std::string temp = "." + to + ".tmp" + std::to_string(::getpid());
-  ::unlink(temp.c_str());  // an earlier process of this number left it
-  const int fd = OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
-  const bool written = WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  const bool linked = written && closed && ::link(temp.c_str(), to.c_str()) == 0;
-  ::unlink(temp.c_str());
-  return linked;
 }
 
 // Those of the missing names that nothing stands at and the delivered data holds.
