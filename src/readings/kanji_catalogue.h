@@ -22,7 +22,8 @@
 namespace km {
 
 // A kanji-reading pair composes writings when at least this many given names of the
-// child's sex use it; a pair of one kana (ﾕ, ﾄ, ｿ), where odd writings come from, needs
+// child's sex use it (by the names file's counts, where a name of today counts as four); a
+// pair of one kana (ﾕ, ﾄ, ｿ), where odd writings come from, needs
 // kLeastNamesOfAOneKanaPair.
 inline constexpr int kLeastNamesOfAPair = 3;
 inline constexpr int kLeastNamesOfAOneKanaPair = 20;

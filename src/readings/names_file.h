@@ -12,7 +12,8 @@
 //                                       人名用漢字, their legal old forms, 々), A 1 when it is
 //                                       one to avoid; then triples: a reading given names
 //                                       give it, the boys' and the girls' names that read
-//                                       it so; most used first
+//                                       it so (a name of today counting as four); most
+//                                       used first
 //   "ﾊﾙﾄ","陽翔",1,1,"晴斗",1,0         a reading, then triples: a writing of one to three
 //                                       characters, its sex (1 boy, 2 girl, 0 either) and 1
 //                                       when it is a name of today
@@ -54,8 +55,8 @@ struct RealName {
   bool today = false;  // a name as parents give them today
 };
 
-// A reading that given names give a kanji, and how many distinct boys' and girls' given
-// names read it so.
+// A reading that given names give a kanji, and how many boys' and girls' given names read
+// it so (weighted by the names data: a name of today counts as four names).
 struct ReadingUse {
   std::string reading;  // half-width katakana
   int boys = 0;
