@@ -60,7 +60,7 @@ int ShowMainMenu(Console& console, const Settings& settings,
       console.SetColour(p.Heading());
       console.PrintText(entry.text);
       console.SetColour(p.Normal());
-      console.PrintLine(Repeat("・", entry.dots) + " " + kFullWidthDigits[entry.item - 1] + "  ");
+      console.PrintLine(Repeat("・", DotsAfter(entry.text)) + " " + kFullWidthDigits[entry.item - 1] + "  ");
     }
     console.PrintLine();
     for (int i = 0; i < 12; ++i) {
