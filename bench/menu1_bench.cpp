@@ -28,7 +28,7 @@
 #include "console/files.h"
 #include "evaluation/condition_table.h"
 #include "readings/kanji_catalogue.h"
-#include "readings/menu1.h"
+#include "naming/menu1.h"
 #include "readings/names_file.h"
 #include "readings/writings.h"
 #include "settings/settings.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/codec.h"
 #include "scenario.h"
 
 namespace km {
@@ -133,6 +134,25 @@ TEST(CandidateMenus, TheListingShowsTheGroupsAndTheAccountAndWritesNothing) {
   EXPECT_TRUE(account->HasRow("  5 つ入っています。"));
   EXPECT_EQ(work.Read("名候補男.DAT"), before);
   EXPECT_FALSE(std::filesystem::exists(work / "NAKOUHO2.DAT"));
+}
+
+// A reading set in menu 3 goes with its name into group 1, and menu 4 shows it there.
+TEST(CandidateMenus, AReadingSetInTheReviewIsKeptAndListed) {
+  WorkDir work("candidates");
+  work.Write("SIJI.DAT", "3\r\n");
+  const auto run = RunProgram(work, "KM3", {"山田", "2", "1"},
+                              Lines({"", "3", "",              // the header, group 3, the list
+                                     "6", "まき", "1",         // 真紀: its reading, to group 1
+                                     "", "", "2",              // 江利那 and 真 kept; the end
+                                     "4", "", "", "", "", ""}));  // menu 4 to its end
+  EXPECT_EQ(run.exitStatus, 3) << run.output;
+  EXPECT_EQ(SjisToUtf8(work.Read("名読男.DAT")), "\"真紀\",\"ﾏｷ\"\r\n");
+  const auto* groupOne = run.Find("第１候補群に入っている男の子の名前の候補を紹介します。");
+  ASSERT_NE(groupOne, nullptr);
+  EXPECT_TRUE(groupOne->HasRow("        読み　マキ"));
+  // 恵, beside it in group 1, has no reading and no line for one.
+  const std::string text = groupOne->Text();
+  EXPECT_EQ(text.find("読み　"), text.rfind("読み　"));
 }
 
 // Menu 5 from the main menu: KM3 prints the heading, KM4 the method diagram, and the KM3

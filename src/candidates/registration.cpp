@@ -33,8 +33,10 @@ std::string AskWhichReading(Console& console, int colourMode, const std::string&
     console.SetColour(p.Normal());
     console.PrintLine("この名前の今の読みは「" + ToFullWidthKatakana(stored) + "」です。");
     console.SetColour(p.Question());
-    console.PrintLine("今の読み「" + ToFullWidthKatakana(stored) + "」のままにするならただリターン、");
-    console.PrintLine("新しい読み「" + ToFullWidthKatakana(brought) + "」にするなら2を打ってリターンして下さい。");
+    console.PrintLine("今の読み「" + ToFullWidthKatakana(stored) +
+                      "」のままにするならただリターン、");
+    console.PrintLine("新しい読み「" + ToFullWidthKatakana(brought) +
+                      "」にするなら2を打ってリターンして下さい。");
     console.SetColour(p.Value());
     const double answer = console.AskNumber("");
     console.SetColour(p.Normal());
@@ -91,11 +93,11 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
   if (reading.empty()) {
     ReadingSources sources(given.names);
     for (const KanjiEntry& e : candidate.kanji) sources.Add(e);
-    const bool known_name =
-        std::any_of(known.begin(), known.end(), [&](const KnownCandidate& k) { return k.kanji == name; });
+    const bool knownName = std::any_of(known.begin(), known.end(),
+                                       [&](const KnownCandidate& k) { return k.kanji == name; });
     try {
       reading = AskCandidateReading(console, p.m, s.display.displaySpeed, writing, sources,
-                                    known_name ? readings.Of(writing) : "");
+                                    knownName ? readings.Of(writing) : "");
     } catch (const EndOfInput&) {
       // The name was confirmed before the input ended: it goes in with its reading open,
       // and the end goes on after it.

@@ -16,7 +16,7 @@
 #include "evaluation/condition_table.h"
 #include "programs/info.h"
 #include "programs/programs.h"
-#include "readings/menu1.h"
+#include "naming/menu1.h"
 #include "shell/handover.h"
 #include "shell/last_work.h"
 

@@ -88,6 +88,16 @@ std::vector<std::string> ReadingSources::Of(std::string_view kanji) const {
   if (const auto it = dictionary_.find(std::string(kanji)); it != dictionary_.end()) {
     readings = it->second;
   }
+  const KanjiFacts* facts = names_ != nullptr ? names_->Kanji(kanji) : nullptr;
+  if (facts == nullptr) return readings;
+  // A reading given names give the kanji counts when as many names of either sex read it
+  // so as menu 1 asks of a pair it composes writings with.
+  for (const ReadingUse& use : facts->readings) {
+    const int names = std::max(use.boys, use.girls);
+    if (names >= (IsOneKana(use.reading) ? kLeastNamesOfAOneKanaPair : kLeastNamesOfAPair)) {
+      AddOnce(readings, use.reading);
+    }
+  }
   return readings;
 }
 

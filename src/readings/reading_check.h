@@ -31,7 +31,7 @@ class ReadingSources {
   void Add(const KanjiEntry& entry);
 
   // The readings of the kanji (half-width katakana), each once, most usual first: those of
-  // the dictionaries, then those given names give it.
+  // the dictionaries, then those that enough given names give it (most used first).
   std::vector<std::string> Of(std::string_view kanji) const;
   // True when a real given name of the names file is written so and read so.
   bool IsRealName(std::string_view writing, std::string_view reading) const;

@@ -18,15 +18,16 @@ KanjiEntry Entry(const std::string& kanji, std::array<std::string, 6> readings,
 // A names file of three readings: 心愛 read ｺｺｱ (a reading its kanji give only as a whole
 // name), 陽翔 read ﾊﾙﾄ and 晴都 read ｾｲﾄ.
 NamesFile SmallNamesFile() {
-  return NamesFile::FromBytes("NAMAE.DAT", EncodeLines({
-                                               "\"NAMAE\",2,3,3",
-                                               "\"心\",20,2,18,1,0",
-                                               "\"愛\",30,3,27,1,0",
-                                               "\"翔\",40,38,2,1,0",
-                                               "\"ｺｺｱ\",\"心愛\",2,1,\"心杏\",2,0",
-                                               "\"ﾊﾙﾄ\",\"陽翔\",1,1,\"晴斗\",1,0",
-                                               "\"ｾｲﾄ\",\"晴都\",1,0",
-                                           }));
+  return NamesFile::FromBytes(
+      "NAMAE.DAT", EncodeLines({
+                       "\"NAMAE\",2,3,3",
+                       "\"心\",20,2,18,1,0",
+                       "\"愛\",30,3,27,1,0",
+                       "\"翔\",40,38,2,1,0,\"ｶｹﾙ\",30,1,\"ﾄ\",25,0,\"ｼｮ\",2,0,\"ｹ\",10,0",
+                       "\"ｺｺｱ\",\"心愛\",2,1,\"心杏\",2,0",
+                       "\"ﾊﾙﾄ\",\"陽翔\",1,1,\"晴斗\",1,0",
+                       "\"ｾｲﾄ\",\"晴都\",1,0",
+                   }));
 }
 
 ReadingSources SmallSources(const NamesFile* names) {
@@ -76,6 +77,10 @@ TEST(ReadingCheck, TellsTheReadingsTheKanjiGive) {
            {"晴都", "", false},
            {"陽翔", "ﾊﾙﾄ", true},  // real, though no dictionary has these kanji
            {"陽翔", "ﾖｳｼｮｳ", false},
+           {"翔", "ｶｹﾙ", true},      // read so by enough given names
+           {"晴翔", "ﾊﾙﾄ", true},    // a pair of one kana used by many names
+           {"翔", "ｹ", false},       // one kana that few names use
+           {"晴翔", "ﾊﾙｼｮ", false},  // a pair that few names use
        }) {
     EXPECT_EQ(IsGeneralReading(c.writing, c.reading, sources), c.general)
         << c.writing << " " << c.reading;
@@ -87,6 +92,7 @@ TEST(ReadingCheck, WithoutANamesFileTheDictionariesCountAlone) {
   EXPECT_FALSE(IsGeneralReading("心杏", "ｺｺｱ", sources));
   EXPECT_TRUE(IsGeneralReading("晴都", "ﾊﾙﾄ", sources));
   EXPECT_FALSE(sources.IsRealName("心愛", "ｺｺｱ"));
+  EXPECT_TRUE(sources.Of("翔").empty());
 }
 
 TEST(ReadingCheck, SuggestsRealNamesFirstThenTheMostUsualReadings) {
@@ -110,7 +116,10 @@ TEST(ReadingCheck, SuggestsRealNamesFirstThenTheMostUsualReadings) {
 
   EXPECT_EQ(SuggestedReadings("菜々", sources, 1), (std::vector<std::string>{"ﾅﾅ"}));
   EXPECT_TRUE(SuggestedReadings("晴陽", sources, 10).empty());  // 陽 has no reading here
-  EXPECT_TRUE(SuggestedReadings("陽翔", sources, 10).empty());  // no kanji read
+  EXPECT_TRUE(SuggestedReadings("陽翔", sources, 10).empty());  // 陽 has no reading here
+  // The readings given names give a kanji follow those of the dictionaries.
+  EXPECT_EQ(sources.Of("翔"), (std::vector<std::string>{"ｶｹﾙ", "ﾄ"}));
+  EXPECT_EQ(SuggestedReadings("晴翔", sources, 2), (std::vector<std::string>{"ﾊﾙｶｹﾙ", "ﾊﾙﾄ"}));
 }
 
 }  // namespace

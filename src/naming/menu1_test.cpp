@@ -1,7 +1,7 @@
 // Menu 1 over sources made in memory and a recording console: the pages of a long list,
 // the rows beyond the first 676, a registration and the hand-over back to KM2, recorded in
 // place of the exec.
-#include "readings/menu1.h"
+#include "naming/menu1.h"
 
 #include <gtest/gtest.h>
 

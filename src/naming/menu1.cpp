@@ -1,4 +1,4 @@
-#include "readings/menu1.h"
+#include "naming/menu1.h"
 
 #include <algorithm>
 #include <cmath>
