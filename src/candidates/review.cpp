@@ -405,7 +405,8 @@ class Review {
     console_.PrintLine("検討の結果を、候補表 " + CandidateFile(s_.sex) + " に書き込みました。");
     console_.SetColour(p_.Wait());
     console_.PrintLine("最初のメニューにもどりますので、しばらくお待ち下さい。");
-    ShortPause(console_, s_.display.displaySpeed);
+    // Long enough to be read at the fast speed; in a terminal a key ends it.
+    LongPause(console_, s_.display.displaySpeed);
     console_.SetColour(p_.Normal());
   }
 
