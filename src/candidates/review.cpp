@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "console/codec.h"
 #include "candidates/reading_question.h"
+#include "console/codec.h"
 #include "console/files.h"
 #include "console/kana.h"
 #include "dictionary/dictionary.h"
@@ -359,8 +359,9 @@ class Review {
     const bool offerRedo = !redo && running_ > 1 && lastAnswer_ != 5;
     console_.PrintLine(offerRedo ? q.keepWithRedo : q.keep);
     if (!redo) {
-      console_.PrintLine("読みを決めるなら6を、作業をお開きにするなら900を打ってリターンしてくださ"
-                         "い。");
+      console_.PrintLine(
+          "読みを決めるなら6を、作業をお開きにするなら900を打ってリターンしてくださ"
+          "い。");
     }
     return console_.AskNumber("");
   }
