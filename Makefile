@@ -10,7 +10,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build programs run test test-asan fuzz fuzz-build install data bench clean
+.PHONY: all deps build programs run test test-asan fuzz fuzz-build install data bench format clean
 
 all: build
 
@@ -50,6 +50,7 @@ run: programs
 
 test: build
 	@sh tools/ensure_deps.sh test
+	@sh tools/check_format.sh
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	python3 -m unittest discover -s tools -p 'test_*.py'
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=3
@@ -83,6 +84,10 @@ data:
 
 bench: build
 	$(BUILD)/bin/km_bench
+
+# Formats every C++ source file by the root's .clang-format (make test checks it).
+format:
+	@sh tools/check_format.sh --fix
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -141,9 +141,9 @@ TEST(CandidateMenus, AReadingSetInTheReviewIsKeptAndListed) {
   WorkDir work("candidates");
   work.Write("SIJI.DAT", "3\r\n");
   const auto run = RunProgram(work, "KM3", {"山田", "2", "1"},
-                              Lines({"", "3", "",              // the header, group 3, the list
-                                     "6", "まき", "1",         // 真紀: its reading, to group 1
-                                     "", "", "2",              // 江利那 and 真 kept; the end
+                              Lines({"", "3", "",                 // the header, group 3, the list
+                                     "6", "まき", "1",            // 真紀: its reading, to group 1
+                                     "", "", "2",                 // 江利那 and 真 kept; the end
                                      "4", "", "", "", "", ""}));  // menu 4 to its end
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_EQ(SjisToUtf8(work.Read("名読男.DAT")), "\"真紀\",\"ﾏｷ\"\r\n");

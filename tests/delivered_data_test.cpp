@@ -45,9 +45,9 @@ TEST_F(DeliveredDataTest, SettingsLoadForBothSexes) {
     // The table in use is one of the list, its suffix made from its position.
     bool listed = false;
     for (std::size_t i = 0; i < s.conditionTableList.size(); ++i) {
-      listed = listed || (s.conditionTableList[i].name == s.conditions.conditionTableName &&
-                          ConditionTableSuffix(static_cast<int>(i + 1)) ==
-                              s.conditions.conditionTableFile);
+      listed = listed ||
+               (s.conditionTableList[i].name == s.conditions.conditionTableName &&
+                ConditionTableSuffix(static_cast<int>(i + 1)) == s.conditions.conditionTableFile);
     }
     EXPECT_TRUE(listed);
   }

@@ -73,11 +73,20 @@ TEST(InfoOptions, CheckWorkCopiesMissingDeliveredFilesOnYesAndNamesTheOthers) {
   };
   const Case cases[] = {
       {"a whole folder", {}, "1\n", 0, {}, {}},
-      {"yes", {"LA.DAT", "画表.DAT"}, "1\n", 0, {"LA.DAT", "画表.DAT"},
-       {"LA.DAT を配布のデータからコピーしました。", "画表.DAT を配布のデータからコピーしました。"}},
+      {"yes",
+       {"LA.DAT", "画表.DAT"},
+       "1\n",
+       0,
+       {"LA.DAT", "画表.DAT"},
+       {"LA.DAT を配布のデータからコピーしました。",
+        "画表.DAT を配布のデータからコピーしました。"}},
       {"no", {"LA.DAT"}, "\n", 2, {}, {"LA.DAT", "make run"}},
       // The dictionary in use is not delivered: it comes from a backup only.
-      {"not delivered", {"LA.DAT", "小辞典.DAT"}, "1\n", 2, {"LA.DAT"},
+      {"not delivered",
+       {"LA.DAT", "小辞典.DAT"},
+       "1\n",
+       2,
+       {"LA.DAT"},
        {"小辞典.DAT", "バックアップ"}},
   };
   for (const Case& c : cases) {

@@ -41,21 +41,20 @@ bool Shown(const RunResult& run, const std::string& text) {
 
 TEST(Menu2NamesTest, FromTheSearchToRegisteredNamesKeepingTheKanjiForTheNextCombination) {
   WorkDir work("names");
-  const RunResult run =
-      RunProgram(work, "KM2", kYamada,
-                 Lines({"",  "2", "",  "",  "",  // conditions, two kanji, the search, list, summary
-                        "",  "1",                // the choice: (5,6)
-                        "",                      // the count of names
-                        "1", "",  "2", "",       // position 1: 由
-                        "",  "1", "2", "",       // position 2: 帆
-                        "",  "",  "1", "ゆほ",   // 由帆 registered, its reading typed
-                        "2", "",
-                        "",  "2",                // the next choice: (5,7)
-                        "",                      // keep 由 at position 1
-                        "",  "",  "",            // the count, the review of 由 and its summary
-                        "",  "1", "2", "",       // position 2: 希
-                        "",  "",  "1", "1",      // 由希 registered, the first reading offered
-                        "2", "900"}));           // back to the main menu
+  const RunResult run = RunProgram(
+      work, "KM2", kYamada,
+      Lines({"",  "2",  "",  "",     "",  // conditions, two kanji, the search, list, summary
+             "",  "1",                    // the choice: (5,6)
+             "",                          // the count of names
+             "1", "",   "2", "",          // position 1: 由
+             "",  "1",  "2", "",          // position 2: 帆
+             "",  "",   "1", "ゆほ",      // 由帆 registered, its reading typed
+             "2", "",   "",  "2",         // the next choice: (5,7)
+             "",                          // keep 由 at position 1
+             "",  "",   "",               // the count, the review of 由 and its summary
+             "",  "1",  "2", "",          // position 2: 希
+             "",  "",   "1", "1",         // 由希 registered, the first reading offered
+             "2", "900"}));               // back to the main menu
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(run.screens.back().Contains("希望する作業の番号を入れてリターンして下さい。"));
 
@@ -102,8 +101,7 @@ TEST(Menu2NamesTest, OneAndThreeKanjiNamesAreStoredWithEmptyPlacesAndReadBack) {
       Lines(Concat({"", "3", "1", "5", "6", "7", "", "", "1", ""}, {"1", "", "2", "",  // 由
                                                                     "1", "", "2", "",  // 光
                                                                     "1", "", "2", "",  // 花
-                                                                    "", "", "1", "", "2",
-                                                                    "900"})));
+                                                                    "", "", "1", "", "2", "900"})));
   EXPECT_EQ(run.exitStatus, 3) << run.output;
   EXPECT_TRUE(Shown(run, "以上の字を画数の指定通りに組み合わせると        8つの名前ができます。"));
   EXPECT_TRUE(Shown(run, "結局、名前の候補は１つでした。"));

@@ -105,8 +105,7 @@ TEST(Printing, AFailingPrinterEndsTheProgramWithAReportNamingIt) {
        "でした（用紙切れ）。印刷の内容は、ファイル PRINTJOB.TXT に残してあります。",
        "25"},
       // Commands that end well but take none or only a part of the printout.
-      {"KM3", "5", "|exit 0",
-       "プリンターのコマンド「exit 0」は、印刷の内容 ", "25"},
+      {"KM3", "5", "|exit 0", "プリンターのコマンド「exit 0」は、印刷の内容 ", "25"},
       {"KM3", "5", "|head -c 10 >/dev/null",
        "プリンターのコマンド「head -c 10 >/dev/null」は、印刷の内容 ", "25"},
   };
@@ -149,9 +148,10 @@ TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
   for (const auto& screen : run.screens) EXPECT_EQ(screen.program, "KM3");
   const auto* end = run.Find("候補表に入っている候補の印刷を終わります。");
   ASSERT_NE(end, nullptr);
-  EXPECT_NE(end->Joined().find("候補表の名前 5 個を、A4 で 1 ページの PDF の用紙にして、ファイル「" +
-                               (work.path() / "sheet.pdf").string() + "」に書きました。"),
-            std::string::npos)
+  EXPECT_NE(
+      end->Joined().find("候補表の名前 5 個を、A4 で 1 ページの PDF の用紙にして、ファイル「" +
+                         (work.path() / "sheet.pdf").string() + "」に書きました。"),
+      std::string::npos)
       << end->Text();
 
   const std::string pdf = (work.path() / "sheet.pdf").string();
@@ -160,14 +160,14 @@ TEST(Printing, APdfPrinterGetsTheWholeSheetFromKm3Alone) {
   ASSERT_NE(info.find("Pages:"), std::string::npos) << info;
   EXPECT_EQ(std::stoi(info.substr(info.find("Pages:") + 6)), 1);
   const std::string text = test::CommandOutput("pdftotext '" + pdf + "' -");
-  for (const char* part : {"山田家", "男の子の名前の候補", "2026年12月20日", "画数条件表「テスト用」",
-                           "真紀", "マキ", "江利那", "恵", "利", "真", "四つの数のでき方", "第１候補群",
-                           "第３候補群"}) {
+  for (const char* part :
+       {"山田家", "男の子の名前の候補", "2026年12月20日", "画数条件表「テスト用」", "真紀", "マキ",
+        "江利那", "恵", "利", "真", "四つの数のでき方", "第１候補群", "第３候補群"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
   EXPECT_EQ(CountOf(text, "四つの数のでき方"), 1);  // 恵, the one name of group 1
   EXPECT_EQ(CountOf(text, "読みは未定"), 4);        // all but 真紀
-  EXPECT_LT(text.find("恵"), text.find("江利那"));     // group 1 before group 3
+  EXPECT_LT(text.find("恵"), text.find("江利那"));  // group 1 before group 3
   EXPECT_FALSE(std::filesystem::exists(work / "PRINTER.TXT"));
   EXPECT_FALSE(std::filesystem::exists(work / "PRINTJOB.TXT"));
   for (const auto& entry : std::filesystem::directory_iterator(work.path())) {

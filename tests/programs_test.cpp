@@ -282,9 +282,9 @@ TEST_F(ProgramsTest, EveryProgramEndsBeforeItsFirstQuestionNamingEveryMissingFil
     const Outcome run = Start(c.program, c.args, "1\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.screens.empty()) << run.screens.front();
-    for (const std::string& part : {std::string("小辞典.DAT"), std::string("SIJI.DAT"),
-                                    std::string("LA.DAT"), work_.string(),
-                                    std::string("make run")}) {
+    for (const std::string& part :
+         {std::string("小辞典.DAT"), std::string("SIJI.DAT"), std::string("LA.DAT"), work_.string(),
+          std::string("make run")}) {
       EXPECT_TRUE(Shows(run.errors, part)) << part << " in " << run.errors;
     }
     std::vector<std::string> after;
@@ -308,8 +308,9 @@ TEST_F(ProgramsTest, TheLaunchersNoticeStandsOnTheFirstScreenOfTheOpeningOnly) {
   for (std::size_t i = 0; i < run.screens.size(); ++i) {
     shown += Shows(run.screens[i], "を作りました") ? 1 : 0;
     km2 = km2 || run.programs[i] == "KM2";
-    menu1 = menu1 || (km2 && run.programs[i] == "KM" &&
-                      Shows(run.screens[i], "名前の読みを、ひらがなかカタカナで入れてリターンして下さい。"));
+    menu1 = menu1 ||
+            (km2 && run.programs[i] == "KM" &&
+             Shows(run.screens[i], "名前の読みを、ひらがなかカタカナで入れてリターンして下さい。"));
   }
   // Shown until the opening's first answer; not by menu 1, which KM serves after KM2.
   EXPECT_EQ(shown, 2u);

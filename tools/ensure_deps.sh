@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks the tools and libraries; installs the missing Debian packages when run as root.
 #   ensure_deps.sh          what building and running need
-#   ensure_deps.sh test     and what the tests need besides (tmux, python3, strace, clang,
-#                           poppler-utils)
+#   ensure_deps.sh test     and what the tests need besides (tmux, clang-format, python3,
+#                           strace, clang, poppler-utils)
 #   ensure_deps.sh fuzz     what the fuzz targets need (clang with libFuzzer)
 need=""
 want=""
@@ -22,6 +22,7 @@ elif [ -z "$(fc-list :lang=ja family 2>/dev/null)" ]; then
 fi
 if [ "$1" = test ]; then
   command -v tmux >/dev/null 2>&1 || need="$need tmux"
+  command -v clang-format >/dev/null 2>&1 || need="$need clang-format"
   command -v python3 >/dev/null 2>&1 || need="$need python3"
   command -v strace >/dev/null 2>&1 || need="$need strace"
   # The tests read the PDF sheet back as text and count its pages.

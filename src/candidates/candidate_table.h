@@ -68,9 +68,9 @@ void RewriteCandidates(int sex, const std::vector<int>& newGroups);
 // A decision of the review on one name: it was in group `from` when it was read and goes
 // to group `to` (0: it leaves the table).
 struct GroupChange {
-  std::string name;     // the name's kanji joined
-  int occurrence = 0;   // which of the names written so (a table written elsewhere may
-                        // hold one twice), from 0
+  std::string name;    // the name's kanji joined
+  int occurrence = 0;  // which of the names written so (a table written elsewhere may
+                       // hold one twice), from 0
   int from = 0;
   int to = 0;
 };

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
 #include "candidates/statistics.h"
+#include "console/console.h"
 #include "evaluation/condition_table.h"
 #include "settings/settings.h"
 

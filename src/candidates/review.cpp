@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "console/codec.h"
 #include "candidates/reading_question.h"
+#include "console/codec.h"
 #include "console/files.h"
 #include "console/kana.h"
 #include "dictionary/dictionary.h"
@@ -359,8 +359,9 @@ class Review {
     const bool offerRedo = !redo && running_ > 1 && lastAnswer_ != 5;
     console_.PrintLine(offerRedo ? q.keepWithRedo : q.keep);
     if (!redo) {
-      console_.PrintLine("読みを決めるなら6を、作業をお開きにするなら900を打ってリターンしてくださ"
-                         "い。");
+      console_.PrintLine(
+          "読みを決めるなら6を、作業をお開きにするなら900を打ってリターンしてくださ"
+          "い。");
     }
     return console_.AskNumber("");
   }
@@ -405,7 +406,8 @@ class Review {
     console_.PrintLine("検討の結果を、候補表 " + CandidateFile(s_.sex) + " に書き込みました。");
     console_.SetColour(p_.Wait());
     console_.PrintLine("最初のメニューにもどりますので、しばらくお待ち下さい。");
-    ShortPause(console_, s_.display.displaySpeed);
+    // Long enough to be read at the fast speed; in a terminal a key ends it.
+    LongPause(console_, s_.display.displaySpeed);
     console_.SetColour(p_.Normal());
   }
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "candidates/reading_marks.h"
 #include "candidates/candidate_table.h"
+#include "candidates/reading_marks.h"
 #include "console/console.h"
 #include "console/helpers.h"
 #include "evaluation/condition_table.h"

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "candidates/candidate_readings.h"
 #include "candidates/menu_test_support.h"
@@ -276,7 +275,10 @@ TEST_F(ReviewTest, AReviewWhoseTableLostANameMeanwhileAppliesItsDecisionsByName)
   // 真紀 → 1, 江利那 kept, 真 removed; the end screen goes on; the notice of the name gone.
   script->answers = {"3", "", "1", "", "4", "2", ""};
   // While 真紀 waits for its decision (the third read), another window removes it.
-  Console console(std::make_unique<MeanwhileIo>(script, 2, [] { RewriteCandidates(1, {0, 3, 2, 3}); }),
+  Console console(std::make_unique<MeanwhileIo>(script, 2,
+                                                [] {
+                                                  RewriteCandidates(1, {0, 3, 2, 3});
+                                                }),
                   test::RecordingOptions());
   Settings settings = test::MakeSettings();
   ReviewCandidates(console, settings, table_);
@@ -292,15 +294,16 @@ TEST_F(ReviewTest, AReviewWhoseTableLostANameMeanwhileAppliesItsDecisionsByName)
 // A reading follows its name to another group, goes when the name is removed, and is set
 // with 6 at the name's question.
 TEST_F(ReviewTest, ReadingsFollowTheirNamesAndSixSetsOne) {
-  test::WriteTable(1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
-                       Name(3, {Kanji("光", 6, 6)}), Name(3, {Kanji("真", 10, 10), Kanji("一", 1, 1)})});
+  test::WriteTable(
+      1, {Name(3, {Kanji("由", 5, 5), Kanji("紀", 9, 9)}), Name(1, {Kanji("愛", 13, 13)}),
+          Name(3, {Kanji("光", 6, 6)}), Name(3, {Kanji("真", 10, 10), Kanji("一", 1, 1)})});
   WriteTextFile("名読男.DAT", {"\"光\",\"ﾋｶﾙ\"", "\"由紀\",\"ｱｲ\"", "\"愛\",\"ﾏﾅ\""});
   const test::Script s = Review({"3", "",
-                                 "1",                   // 由紀 to group 1
-                                 "4",                   // 光 removed
-                                 "6", "しんいち", "",   // 真一: its reading, not one its kanji give
-                                 "6", "2",              // again: the second reading offered
-                                 "",                    // kept in group 3
+                                 "1",                  // 由紀 to group 1
+                                 "4",                  // 光 removed
+                                 "6", "しんいち", "",  // 真一: its reading, not one its kanji give
+                                 "6", "2",             // again: the second reading offered
+                                 "",                   // kept in group 3
                                  "2"});
   EXPECT_EQ(TableNames(1), (std::vector<std::string>{"1由紀", "1愛", "3真一"}));
   const CandidateReadings readings = CandidateReadings::Load(1);
@@ -315,7 +318,8 @@ TEST_F(ReviewTest, ReadingsFollowTheirNamesAndSixSetsOne) {
   EXPECT_TRUE(test::Has(asked, "( 1) アア"));
   EXPECT_TRUE(test::Has(asked, "( 2) アイ"));
   EXPECT_TRUE(test::Has(s.Reads()[6], "「シンイチ」は漢字の一般的な読みではありません。"));
-  EXPECT_TRUE(test::Has(s.Reads()[7], "        読み　シンイチ（漢字の一般的な読みではありません）"));
+  EXPECT_TRUE(
+      test::Has(s.Reads()[7], "        読み　シンイチ（漢字の一般的な読みではありません）"));
   EXPECT_TRUE(test::Has(s.Reads()[8], "今の読みは「シンイチ」です。"));
   EXPECT_TRUE(test::Has(s.Reads()[9], "        読み　アイ"));
 }

@@ -539,20 +539,33 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string SanitizeUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
+namespace {
+
+// Calls visit(cp, text) for every character of bytes, text being its bytes; a byte that
+// starts no valid UTF-8 character comes alone as U+FFFD, written as that character.
+template <typename Visit>
+void ForEachCharLeniently(std::string_view bytes, Visit visit) {
+  std::string replacement;
+  AppendUtf8(replacement, kReplacement);
   for (std::size_t i = 0; i < bytes.size();) {
     char32_t cp;
     const std::size_t n = DecodeUtf8(bytes, i, &cp);
     if (n == 0) {
-      AppendUtf8(out, kReplacement);
+      visit(kReplacement, std::string_view(replacement));
       ++i;
     } else {
-      out.append(bytes.substr(i, n));
+      visit(cp, bytes.substr(i, n));
       i += n;
     }
   }
+}
+
+}  // namespace
+
+std::string SanitizeUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  ForEachCharLeniently(bytes, [&](char32_t, std::string_view text) { out.append(text); });
   return out;
 }
 
@@ -560,24 +573,16 @@ std::string VisibleControls(std::string_view bytes, bool keepLineEnds) {
   static const char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
-    char32_t cp;
-    const std::size_t n = DecodeUtf8(bytes, i, &cp);
-    if (n == 0) {
-      AppendUtf8(out, kReplacement);
-      ++i;
-      continue;
-    }
+  ForEachCharLeniently(bytes, [&](char32_t cp, std::string_view text) {
     const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
     if (control && !(keepLineEnds && cp == '\n')) {
       out += "\\x";
       out += kHex[cp >> 4];
       out += kHex[cp & 15];
     } else {
-      out.append(bytes.substr(i, n));
+      out.append(text);
     }
-    i += n;
-  }
+  });
   return out;
 }
 

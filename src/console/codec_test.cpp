@@ -174,7 +174,9 @@ TEST(Codec, VisibleControlsShowEveryControlCharacterAsItsEscape) {
       {"名\x1b]2;題\x07\x1b[2J", false, "名\\x1b]2;題\\x07\\x1b[2J"},
       {"a\r\nb\tc\x7f", false, "a\\x0d\\x0ab\\x09c\\x7f"},
       {"a\nb\r", true, "a\nb\\x0d"},
-      {"\xc2\x9b" "2J\xc2\xa0", false, "\\x9b2J\xc2\xa0"},  // C1 CSI; no-break space stays
+      {"\xc2\x9b"
+       "2J\xc2\xa0",
+       false, "\\x9b2J\xc2\xa0"},  // C1 CSI; no-break space stays
       {"\x80山", false, "\uFFFD山"},
       {"山田 abc", false, "山田 abc"},
   };

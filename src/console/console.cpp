@@ -219,7 +219,7 @@ void OnStop(int) {
   ::sigprocmask(SIG_UNBLOCK, &set, &old);
   ::raise(SIGTSTP);  // stops here until SIGCONT
   ::sigprocmask(SIG_SETMASK, &old, nullptr);
-  struct sigaction action{};
+  struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = OnStop;
   ::sigaction(SIGTSTP, &action, nullptr);
@@ -257,7 +257,7 @@ void InstallSignalHandlers() {
   if (g_wakePipe[0] < 0 && ::pipe2(g_wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
     g_wakePipe[0] = g_wakePipe[1] = -1;
   }
-  struct sigaction action{};
+  struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a waiting read returns at once
   action.sa_handler = OnEndSignal;
@@ -301,7 +301,7 @@ class TerminalIo : public ConsoleIo {
     g_terminal.raw = raw;
     g_terminal.owned = 1;
     EnterTerminal();
-    struct sigaction action{};
+    struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = OnStop;
     ::sigaction(SIGTSTP, &action, nullptr);
@@ -376,8 +376,8 @@ class TerminalIo : public ConsoleIo {
       if (g_endSignal != 0) return false;
       timespec now{};
       ::clock_gettime(CLOCK_MONOTONIC, &now);
-      long long left = (deadline.tv_sec - now.tv_sec) * 1000000000LL +
-                       (deadline.tv_nsec - now.tv_nsec);
+      long long left =
+          (deadline.tv_sec - now.tv_sec) * 1000000000LL + (deadline.tv_nsec - now.tv_nsec);
       if (left <= 0) return false;
       const timespec wait{static_cast<time_t>(left / 1000000000LL),
                           static_cast<long>(left % 1000000000LL)};
@@ -446,9 +446,12 @@ class TerminalIo : public ConsoleIo {
       return key;
     }
     int more = 0;
-    if ((first & 0xE0) == 0xC0) more = 1;
-    else if ((first & 0xF0) == 0xE0) more = 2;
-    else if ((first & 0xF8) == 0xF0) more = 3;
+    if ((first & 0xE0) == 0xC0)
+      more = 1;
+    else if ((first & 0xF0) == 0xE0)
+      more = 2;
+    else if ((first & 0xF8) == 0xF0)
+      more = 3;
     for (int i = 0; i < more; ++i) {
       const int c = ReadByte(50);
       if (c < 0) break;

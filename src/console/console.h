@@ -67,9 +67,9 @@ class Console {
   // A scripted console over the given answers (for tests); nothing is written to a
   // terminal.  The options are the same as the environment's.
   struct Options {
-    std::string screenLog;          // KM_SCREEN_LOG; empty: none
-    long long delayUnitUs = 0;      // KM_DELAY_UNIT_US
-    std::string clock;              // KM_CLOCK; empty: the real clock
+    std::string screenLog;                // KM_SCREEN_LOG; empty: none
+    long long delayUnitUs = 0;            // KM_DELAY_UNIT_US
+    std::string clock;                    // KM_CLOCK; empty: the real clock
     std::string printer = "PRINTER.TXT";  // KM_PRINTER
   };
   static std::unique_ptr<Console> Scripted(std::string answers, Options options);

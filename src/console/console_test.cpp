@@ -65,10 +65,21 @@ TEST(ConsoleTest, ParseNumberAcceptsAsciiFullWidthSignsAndPoints) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"", 0.0},          {"  ", 0.0},     {"7", 7.0},        {"１２", 12.0},
-      {"-1", -1.0},       {"－５", -5.0},  {"2.5", 2.5},      {"３．５", 3.5},
-      {" 900 ", 900.0},   {"+8", 8.0},     {"abc", std::nullopt}, {"1a", std::nullopt},
-      {"1.2.3", std::nullopt}, {"-", std::nullopt}, {"一", std::nullopt},
+      {"", 0.0},
+      {"  ", 0.0},
+      {"7", 7.0},
+      {"１２", 12.0},
+      {"-1", -1.0},
+      {"－５", -5.0},
+      {"2.5", 2.5},
+      {"３．５", 3.5},
+      {" 900 ", 900.0},
+      {"+8", 8.0},
+      {"abc", std::nullopt},
+      {"1a", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"-", std::nullopt},
+      {"一", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Console::ParseNumber(c.line), c.value) << c.line;

@@ -259,9 +259,9 @@ void WriteScratchFile(const std::string& path, std::string_view bytes) {
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     const int removed = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
     if (removed != 0) {
-      throw FileError(path, "に書き込めません（" + std::string(S_ISDIR(st.st_mode)
-                                                                   ? "空でないディレクトリがあります"
-                                                                   : SystemErrorText(errno)) +
+      throw FileError(path, "に書き込めません（" +
+                                std::string(S_ISDIR(st.st_mode) ? "空でないディレクトリがあります"
+                                                                : SystemErrorText(errno)) +
                                 "）。");
     }
   }

@@ -1,8 +1,7 @@
 #include "console/files.h"
 
-#include <gtest/gtest.h>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,9 +233,9 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
   test::PutBytes("RO.DAT", "keep");
   fs::permissions("RO.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   test::PutBytes("RW.DAT", "old");
-  fs::permissions("RW.DAT", fs::perms::owner_read | fs::perms::owner_write |
-                                fs::perms::group_read | fs::perms::group_write |
-                                fs::perms::others_read | fs::perms::others_write);
+  fs::permissions("RW.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read |
+                                fs::perms::others_write);
   fs::create_directory("LOCKED");
   fs::create_directory("DIR.DAT");
   test::PutBytes("NAKOUHO2.DAT", "old scratch");
@@ -258,7 +257,8 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
       std::string error;  // "" for none
     } cases[] = {
         {{"RW.DAT", "NEW.DAT"}, ""},
-        {{"RW.DAT", "RO.DAT", "NEW.DAT"}, "ファイル RO.DAT に書き込めません（使う権限がありません）。"},
+        {{"RW.DAT", "RO.DAT", "NEW.DAT"},
+         "ファイル RO.DAT に書き込めません（使う権限がありません）。"},
         {{"DIR.DAT"}, "ファイル DIR.DAT はディレクトリで、ファイルではありません。"},
     };
     for (const auto& c : cases) {
@@ -272,11 +272,12 @@ TEST_F(FilesTest, AFileTheUserMayNotWriteIsNeverReplacedAndIsFoundBeforeAnyWrite
   // A folder that allows no new file (owned by root, closed to others).
   fs::permissions("LOCKED", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
-  EXPECT_EQ(test::AsOrdinaryUser(work_.path(), [] {
-              return ErrorOf([] { CheckWritable({"LOCKED/NEW.DAT"}); }).empty()
-                         ? std::string("a new file in LOCKED passed the check")
-                         : std::string();
-            }),
+  EXPECT_EQ(test::AsOrdinaryUser(work_.path(),
+                                 [] {
+                                   return ErrorOf([] { CheckWritable({"LOCKED/NEW.DAT"}); }).empty()
+                                              ? std::string("a new file in LOCKED passed the check")
+                                              : std::string();
+                                 }),
             "");
   EXPECT_EQ(test::GetBytes("RO.DAT"), "keep");
 }
@@ -332,8 +333,8 @@ TEST_F(FilesTest, AScratchFileIsWrittenAnewWhateverWasPlantedAtItsName) {
     Planted planted;
     bool written;
   } cases[] = {
-      {Planted::kLinkOutside, true},  {Planted::kEmptyDirectory, true}, {Planted::kFifo, true},
-      {Planted::kFile, true},         {Planted::kFullDirectory, false},
+      {Planted::kLinkOutside, true}, {Planted::kEmptyDirectory, true}, {Planted::kFifo, true},
+      {Planted::kFile, true},        {Planted::kFullDirectory, false},
   };
   for (const auto& c : cases) {
     const int what = static_cast<int>(c.planted);
@@ -354,7 +355,8 @@ TEST_F(FilesTest, AScratchFileIsWrittenAnewWhateverWasPlantedAtItsName) {
   // A scratch file is read as the file written there, never through a link.
   test::PutBytes("OUTSIDE", "outside");
   fs::create_symlink(work_.path() / "OUTSIDE", "JSUB.DAT");
-  EXPECT_EQ(ErrorOf([] { CopyFileAtomic("JSUB.DAT", "辞書.DAT"); }), "ファイル JSUB.DAT はリンクです。");
+  EXPECT_EQ(ErrorOf([] { CopyFileAtomic("JSUB.DAT", "辞書.DAT"); }),
+            "ファイル JSUB.DAT はリンクです。");
   EXPECT_FALSE(fs::exists("辞書.DAT"));
 }
 
@@ -419,8 +421,9 @@ TEST_F(FilesTest, TheStartUpCleanUpRemovesWhatStandsAtTemporaryAndScratchNames) 
 TEST_F(FilesTest, ARecordFileIsNeverWrittenThroughALink) {
   test::PutBytes("OUTSIDE", "outside");
   fs::create_symlink(work_.path() / "OUTSIDE", "TPBK.RND");
-  EXPECT_NE(ErrorOf([] { RecordFile("TPBK.RND", 4).Write(1, "abcd"); }).find("リンクになっています"),
-            std::string::npos);
+  EXPECT_NE(
+      ErrorOf([] { RecordFile("TPBK.RND", 4).Write(1, "abcd"); }).find("リンクになっています"),
+      std::string::npos);
   EXPECT_NE(ErrorOf([] { RecordFile("TPBK.RND", 4); }), "");
   EXPECT_EQ(test::GetBytes("OUTSIDE"), "outside");
 }

@@ -37,17 +37,20 @@ std::optional<double> PageBreak(Console& console, int& lineCounter, int colourMo
       console.SetColour(p.Question());
       console.PrintText("次を見るならそのままリターン、");
       answer = console.AskNumber(
-          "この表示の続きを見るのを省略して次のステップに行くなら700を打ってリターンしてください。");
+          "この表示の続きを見るのを省略して次のステップに行くなら700を打ってリターンしてください"
+          "。");
       break;
     case PageBreakKind::kClose:
       console.SetColour(p.Question());
       answer = console.AskNumber(
-          "次を見るならそのままリターン、ここで作業をお開きにするなら900を打ってリターンして下さい。");
+          "次を見るならそのままリターン、ここで作業をお開きにするなら900を打ってリターンして下さい"
+          "。");
       break;
     case PageBreakKind::kEndListing:
       console.SetColour(p.Question());
       answer = console.AskNumber(
-          "次を見るならそのままリターン、名前の一覧表示を終えて次のステップへ行くなら700を打ってリターンして下さい。");
+          "次を見るならそのままリターン、名前の一覧表示を終えて次のステップへ行くなら700を打ってリ"
+          "ターンして下さい。");
       break;
   }
   lineCounter = 0;
@@ -56,9 +59,7 @@ std::optional<double> PageBreak(Console& console, int& lineCounter, int colourMo
   return answer;
 }
 
-void ShortPause(Console& console, int displaySpeed) {
-  console.Pause(100LL * displaySpeed);
-}
+void ShortPause(Console& console, int displaySpeed) { console.Pause(100LL * displaySpeed); }
 
 void LongPause(Console& console, int displaySpeed) {
   for (int i = 0; i < 3; ++i) console.Pause(160LL * displaySpeed);
@@ -72,8 +73,8 @@ std::string FamilyField(const std::array<std::string, 3>& family) {
   return family[0] + family[1] + family[2];
 }
 
-void PrintNameLine(Console& console, int colourMode, int lineCounter,
-                   const NameLineValues& v, NameLineStyle style) {
+void PrintNameLine(Console& console, int colourMode, int lineCounter, const NameLineValues& v,
+                   NameLineStyle style) {
   const Palette p{colourMode};
   if (lineCounter < 2) {
     if (style == NameLineStyle::kKm2) console.PrintLine();

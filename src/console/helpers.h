@@ -59,19 +59,19 @@ void LongPause(Console& console, int displaySpeed);
 
 // One line of a list of names; the caller prints the rating marks behind it.
 struct NameLineValues {
-  int length = 1;                         // given-name length n, 1..3
-  long long number = 0;                   // the line's number
-  std::array<std::string, 3> family;      // family characters; empty beyond its length
-  std::array<int, 4> sums{};              // sums A..D
-  std::array<std::string, 3> kanji;       // given-name kanji 1..3
-  std::array<int, 3> strokes{};           // their stroke counts
-  std::array<std::string, 4> sumNames;    // names of sums A..D
+  int length = 1;                       // given-name length n, 1..3
+  long long number = 0;                 // the line's number
+  std::array<std::string, 3> family;    // family characters; empty beyond its length
+  std::array<int, 4> sums{};            // sums A..D
+  std::array<std::string, 3> kanji;     // given-name kanji 1..3
+  std::array<int, 3> strokes{};         // their stroke counts
+  std::array<std::string, 4> sumNames;  // names of sums A..D
 };
 // The KM2 copy prints an empty line before the header and shows numbers of 1000 or
 // more as "###" for two- and three-kanji names.
 enum class NameLineStyle { kKm2, kKm3 };
-void PrintNameLine(Console& console, int colourMode, int lineCounter,
-                   const NameLineValues& values, NameLineStyle style);
+void PrintNameLine(Console& console, int colourMode, int lineCounter, const NameLineValues& values,
+                   NameLineStyle style);
 
 // The family-name field of name lines, always six bytes wide.
 std::string FamilyField(const std::array<std::string, 3>& family);

@@ -9,10 +9,11 @@ namespace {
 
 TEST(PaletteTest, MonochromeFallsBackToPlainBrightAndBlinking) {
   const Palette mono{0};
-  const int numbers[] = {mono.Normal(),    mono.Value(),      mono.Intro(),      mono.Request(),
-                         mono.Star(),      mono.ItemNumber(), mono.Highlight(),  mono.Notice(),
-                         mono.Heading(),   mono.Question(),   mono.Wait(),       mono.Apology(),
-                         mono.Refusal136(), mono.KanjiFull(), mono.KatakanaWarning(),
+  const int numbers[] = {mono.Normal(),      mono.Value(),     mono.Intro(),
+                         mono.Request(),     mono.Star(),      mono.ItemNumber(),
+                         mono.Highlight(),   mono.Notice(),    mono.Heading(),
+                         mono.Question(),    mono.Wait(),      mono.Apology(),
+                         mono.Refusal136(),  mono.KanjiFull(), mono.KatakanaWarning(),
                          mono.Decoration(11)};
   for (int n : numbers) EXPECT_TRUE(n == 7 || n == 15 || n == 23) << n;
   const Palette colour{1};
@@ -125,7 +126,7 @@ TEST(PrintNameLineTest, LayoutForEachNameLength) {
     v.kanji = c.length == 1   ? std::array<std::string, 3>{"恵", "", ""}
               : c.length == 2 ? std::array<std::string, 3>{"真", "紀", ""}
                               : std::array<std::string, 3>{"江", "利", "那"};
-    v.strokes = c.length == 1 ? std::array<int, 3>{10, 0, 0}
+    v.strokes = c.length == 1   ? std::array<int, 3>{10, 0, 0}
                 : c.length == 2 ? std::array<int, 3>{10, 3, 0}
                                 : std::array<int, 3>{6, 7, 8};
     PrintNameLine(*console, 1, 5, v, NameLineStyle::kKm2);

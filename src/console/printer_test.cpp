@@ -83,10 +83,12 @@ TEST(Printer, AFailingCommandIsReportedAndThePrintoutIsKept) {
       {"kill -9 $$", "がシグナル 9 で止まり"},
       // Ends well without having read the printout, or only a part of it: nothing was
       // printed, whatever the status says.
-      {"exit 0", "プリンターのコマンド「exit 0」は、印刷の内容 190000 バイトのうち 0 バイトしか"
-                 "読まずに終わりました。印刷できていません。"},
+      {"exit 0",
+       "プリンターのコマンド「exit 0」は、印刷の内容 190000 バイトのうち 0 バイトしか"
+       "読まずに終わりました。印刷できていません。"},
       {"head -c 10 >/dev/null", "「head -c 10 >/dev/null」は、印刷の内容 190000 バイトのうち"},
-      {"read line; echo 一行だけ", "バイトしか読まずに終わりました。印刷できていません（一行だけ）。"},
+      {"read line; echo 一行だけ",
+       "バイトしか読まずに終わりました。印刷できていません（一行だけ）。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

@@ -21,9 +21,7 @@ void Screen::SetTextWindow(int top, int bottom) {
 
 void Screen::SetTextWindow() { SetTextWindow(1, kRows); }
 
-void Screen::ClearCell(int row, int column) {
-  cells_[row - 1][column - 1] = Cell{};
-}
+void Screen::ClearCell(int row, int column) { cells_[row - 1][column - 1] = Cell{}; }
 
 void Screen::ClearWindow() {
   for (int r = top_; r <= bottom_; ++r) {

@@ -86,8 +86,10 @@ TEST(ScreenTest, ControlCharactersShowAsTheirEscapes) {
       {"a\tb", "a\\x09b"},
       {"名\x1b]2;題\x07\x1b[2J", "名\\x1b]2;題\\x07\\x1b[2J"},
       {"x\x7fy", "x\\x7fy"},
-      {"\xc2\x9b" "31m", "\\x9b31m"},  // C1 CSI in UTF-8
-      {"\xc2\xa0!", "\xc2\xa0!"},      // no-break space is no control
+      {"\xc2\x9b"
+       "31m",
+       "\\x9b31m"},                // C1 CSI in UTF-8
+      {"\xc2\xa0!", "\xc2\xa0!"},  // no-break space is no control
   };
   for (const auto& c : cases) {
     Screen s;

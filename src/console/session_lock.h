@@ -2,12 +2,12 @@
 //
 // The first program of a session takes an exclusive lock (flock) on the lock file of the
 // work folder and holds it by an open descriptor.  flock, not fcntl's record locks: those
-// belong to the process, and any close of any descriptor of the file would drop them.  The descriptor is close-on-exec, so that
-// no printer command or other child inherits it, except across the exec of a hand-over:
-// there it stays open and the started program finds it named in KM_LOCK_FD.  That program
-// takes the lock over without opening the lock file again, so the lock follows the session
-// from KM to KM2, KM3, KM4 and back, and ends with the session's process, also when it is
-// killed.  A second session on the same folder finds the lock taken and is told by whom.
+// belong to the process, and any close of any descriptor of the file would drop them.  The
+// descriptor is close-on-exec, so that no printer command or other child inherits it, except across
+// the exec of a hand-over: there it stays open and the started program finds it named in
+// KM_LOCK_FD.  That program takes the lock over without opening the lock file again, so the lock
+// follows the session from KM to KM2, KM3, KM4 and back, and ends with the session's process, also
+// when it is killed.  A second session on the same folder finds the lock taken and is told by whom.
 #pragma once
 
 #include <sys/types.h>

@@ -80,7 +80,8 @@ inline std::string Repeat(const std::string& s, int n) {
 // Runs body in a child process under an ordinary user id, so that permissions bind even
 // when the tests run as root; the folder is opened to that user first.  Gives what body
 // found wrong, "" when nothing.
-inline std::string AsOrdinaryUser(const std::filesystem::path& folder, const std::function<std::string()>& body) {
+inline std::string AsOrdinaryUser(const std::filesystem::path& folder,
+                                  const std::function<std::string()>& body) {
   std::filesystem::permissions(folder, std::filesystem::perms::all);
   int out[2];
   if (::pipe(out) != 0) return "pipe failed";
@@ -88,8 +89,8 @@ inline std::string AsOrdinaryUser(const std::filesystem::path& folder, const std
   if (child == 0) {
     ::close(out[0]);
     std::string problem;
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
-                             ::setuid(65534) != 0)) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       problem = "could not become an ordinary user";
     } else {
       try {

@@ -114,8 +114,8 @@ using HeaderRecords = std::array<KanjiEntry, kHeaderRecordCount>;
 
 // What the suite takes from the header records.
 struct DictionaryHeader {
-  std::array<std::string, 4> sumNames;         // item 1 of records 1..4
-  std::array<std::string, 3> diagramTexts;     // items 6..8 of record 1
+  std::array<std::string, 4> sumNames;                    // item 1 of records 1..4
+  std::array<std::string, 3> diagramTexts;                // items 6..8 of record 1
   std::array<std::string, kStrokeKinds> strokeKindNames;  // item 1 of records 5..8
 };
 

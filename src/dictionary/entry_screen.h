@@ -129,9 +129,9 @@ class EntryEditor {
   KanjiEntry entry_;
   EntryFlags flags_;
   std::array<int, kStrokeKinds> before_{};       // stroke counts when the current correction began
-  std::string beforeReading1_;        // reading 1 then
+  std::string beforeReading1_;                   // reading 1 then
   std::array<int, kStrokeKinds> lastCounted_{};  // per kind, the value last counted for this entry
-  bool correctionOfInput_ = false;    // afterInput was on when the correction began
+  bool correctionOfInput_ = false;               // afterInput was on when the correction began
   // Rows of the entry on screen: the first row below its line of stroke counts and
   // readings, and below its note (wrapped rows counted as they stand).
   int rowBelowEntry_ = 1;

@@ -89,7 +89,7 @@ TEST(KanjiEditingTest, TheFoundLineStandsOutOnlyInTheLookupByKanji) {
     int colour;
   };
   const Case cases[] = {
-      {{"", "1", "真", "", ""}, p.Value()},             // the lookup by kanji
+      {{"", "1", "真", "", ""}, p.Value()},            // the lookup by kanji
       {{"", "2", "10", "ｱ", "", "", ""}, p.Normal()},  // the search: the colour in effect
   };
   for (const Case& c : cases) {

@@ -73,8 +73,7 @@ Sums ComputeSums(int familyLength, const std::array<int, 3>& familyStrokes, int 
   const std::array<int, 8> family = SetTotals(familyStrokes);
   const std::array<int, 8> given = SetTotals(givenStrokes);
   const auto sum = [&](int k) {
-    return four.ones[k] + family[four.family[k]] + given[four.given[k]] +
-           given[four.givenAgain[k]];
+    return four.ones[k] + family[four.family[k]] + given[four.given[k]] + given[four.givenAgain[k]];
   };
   const int r = rules.reductionNumber;
   // Sum B is never reduced.

@@ -123,8 +123,8 @@ TEST(FormSumsTest, AddsUpToTheComputedSumsUnderEveryMethod) {
               const Sums sums = ComputeSums(L, family, n, given, rules);
               const auto formed = FormSums(L, family, n, given, rules);
               for (int i = 0; i < 4; ++i) {
-                SCOPED_TRACE(testing::Message() << "L " << L << " n " << n << " methods " << a
-                                                << c << d << " R " << r << " sum " << i);
+                SCOPED_TRACE(testing::Message() << "L " << L << " n " << n << " methods " << a << c
+                                                << d << " R " << r << " sum " << i);
                 EXPECT_EQ(formed[i].value, sums[i]);
                 for (const auto& t : formed[i].terms) {
                   EXPECT_LT(t.position, t.family ? L : n);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "candidates/statistics.h"
 #include "dictionary/note_field.h"
 #include "naming/naming_test_support.h"
-#include "candidates/statistics.h"
 
 namespace km {
 namespace {
@@ -30,12 +30,12 @@ TEST(KanjiChoice, PositionsOfOneStrokeCountShareTheCandidatesAndAKanjiMayServeBo
   WriteDictionary({Kanji("央", 5, "ｵｳ", ">"), Kanji("加", 5, "ｶ"), Kanji("亜", 7, "ｱ"),
                    Kanji("功", 5, "ｺｳ", "｣功績の功")});
   auto session = MakeSession(2, {{5, 5, 0}});
-  auto console = MakeConsole({"",                      // after the count of names
-                              "1", "", "", "2", "",    // position 1: 央; closing; summary
-                              "1", "", "1", "2", "",   // position 2: 央 and 功
-                              "",                      // after the count of formed names
-                              "", "1", "",             // confirm: register 央央 only,
-                              "", "2", ""});           // its reading left open
+  auto console = MakeConsole({"",                     // after the count of names
+                              "1", "", "", "2", "",   // position 1: 央; closing; summary
+                              "1", "", "1", "2", "",  // position 2: 央 and 功
+                              "",                     // after the count of formed names
+                              "", "1", "",            // confirm: register 央央 only,
+                              "", "2", ""});          // its reading left open
   EXPECT_EQ(Choose(console, *session), KanjiChoiceEnd::kNextCombination);
   EXPECT_TRUE(console.script->AllAnswersUsed());
 
@@ -128,7 +128,8 @@ TEST(KanjiChoice, GoingBackRefusalsAndAKanjiEnteredTwiceInTheDictionary) {
 // A number that is no whole number from 0 on is refused and the same kanji asked again; it
 // never counts as "don't use".
 TEST(KanjiChoice, ANumberThatIsNoWholeNumberIsRefusedNotTakenAsDontUse) {
-  for (const std::string& bad : std::vector<std::string>{"-1", "1.5", "0.5", "１．５", std::string(30, '9'), "40000"}) {
+  for (const std::string& bad :
+       std::vector<std::string>{"-1", "1.5", "0.5", "１．５", std::string(30, '9'), "40000"}) {
     SCOPED_TRACE(bad);
     TempWorkDir dir;
     WriteDictionary({Kanji("央", 5), Kanji("亜", 7)});
@@ -140,7 +141,9 @@ TEST(KanjiChoice, ANumberThatIsNoWholeNumberIsRefusedNotTakenAsDontUse) {
     EXPECT_TRUE(console.script->AllAnswersUsed());
     const std::vector<std::string> reads = console.script->Reads();
     ASSERT_GT(reads.size(), 2u);
-    EXPECT_TRUE(Has(reads[2], "その数は使えません。使うなら１を、使わないなら何も打たないでリターンして下さい。"));
+    EXPECT_TRUE(
+        Has(reads[2],
+            "その数は使えません。使うなら１を、使わないなら何も打たないでリターンして下さい。"));
     EXPECT_TRUE(Has(reads[2], "【央】"));
     const KanjiWork& k = session->work.kanji;
     EXPECT_EQ(k.keptEnd[0], 1);  // 央 was taken by the 1 after the refusal

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "candidates/registration.h"
+#include "candidates/statistics.h"
 #include "console/codec.h"
 #include "console/files.h"
 #include "console/helpers.h"
@@ -12,7 +13,6 @@
 #include "evaluation/condition_table.h"
 #include "evaluation/sums.h"
 #include "naming/combination_list.h"
-#include "candidates/statistics.h"
 
 namespace km {
 
@@ -344,7 +344,6 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
                     session.registeredNames, kanji,
                     {"", session.names ? &*session.names : nullptr});
 }
-
 
 NamesPassEnd ShowNames(Console& console, Km2Session& session, NamesPass pass) {
   return NamesPassRun(console, session, pass).Run();

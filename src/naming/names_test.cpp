@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
+#include "candidates/statistics.h"
 #include "dictionary/note_field.h"
 #include "naming/naming_test_support.h"
-#include "candidates/statistics.h"
 
 namespace km {
 namespace {
@@ -107,8 +107,8 @@ TEST(Names, TheConfirmationStepsBackAndShowsTheLastNameAgain) {
     int number;
     const char* name;
     bool offersBack;
-  } names[] = {{2, 1, "央亜", false}, {3, 2, "加亜", true},  {4, 1, "央亜", false},
-               {6, 2, "加亜", false}, {7, 1, "央亜", false}, {8, 2, "加亜", true},
+  } names[] = {{2, 1, "央亜", false}, {3, 2, "加亜", true},   {4, 1, "央亜", false},
+               {6, 2, "加亜", false}, {7, 1, "央亜", false},  {8, 2, "加亜", true},
                {9, 3, "央伸", true},  {11, 4, "加伸", false}, {13, 4, "加伸", true}};
   for (const auto& n : names) {
     SCOPED_TRACE(n.read);

@@ -1,10 +1,9 @@
-#include "naming/names.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "candidates/candidate_readings.h"
+#include "naming/names.h"
 #include "naming/naming_test_support.h"
 
 namespace km {
@@ -295,7 +294,7 @@ TEST(Registration, TheTableIsReadAgainAtTheFirstRegistrationOfAWork) {
 TEST(Registration, AFileItWouldWriteThatCannotBeWrittenStopsItBeforeAnyIsWritten) {
   const struct {
     std::string blocked;
-    bool laDatFull;        // both places of LA.DAT taken: it is not written
+    bool laDatFull;       // both places of LA.DAT taken: it is not written
     std::string refused;  // the file named; "" when the name is registered
   } cases[] = {
       {"KRK1.RND", false, "KRK1.RND"},
@@ -353,7 +352,8 @@ TEST(Registration, AReadOnlyTableIsNeverReplaced) {
     try {
       Register(*console, *session);
     } catch (const FileError& e) {
-      return std::string(e.what()) == "ファイル 名候補男.DAT に書き込めません（使う権限がありません）。"
+      return std::string(e.what()) ==
+                     "ファイル 名候補男.DAT に書き込めません（使う権限がありません）。"
                  ? std::string()
                  : std::string("refused as: ") + e.what();
     }
@@ -371,12 +371,11 @@ TEST(Registration, AReadOnlyReadingsFileStopsTheRegistrationBeforeAnythingIsWrit
   WriteTextFile("名読男.DAT", {"\"央\",\"ｵｳ\""});
   // Every other file may be written by anyone.
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_write |
-                                                   std::filesystem::perms::group_read |
-                                                   std::filesystem::perms::group_write |
-                                                   std::filesystem::perms::others_read |
-                                                   std::filesystem::perms::others_write);
+    std::filesystem::permissions(
+        entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                          std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                          std::filesystem::perms::others_read |
+                          std::filesystem::perms::others_write);
   }
   std::filesystem::permissions("名読男.DAT", std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::group_read |
@@ -388,7 +387,8 @@ TEST(Registration, AReadOnlyReadingsFileStopsTheRegistrationBeforeAnythingIsWrit
     try {
       Register(*console, *session);
     } catch (const FileError& e) {
-      return std::string(e.what()) == "ファイル 名読男.DAT に書き込めません（使う権限がありません）。"
+      return std::string(e.what()) ==
+                     "ファイル 名読男.DAT に書き込めません（使う権限がありません）。"
                  ? std::string()
                  : std::string("refused as: ") + e.what();
     }

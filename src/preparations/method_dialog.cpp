@@ -90,9 +90,7 @@ struct Column {
 };
 
 // The sum of A..D (0..3) a dialog of choices is for.
-int SumIndex(MethodSum sum) {
-  return sum == MethodSum::kA ? 0 : sum == MethodSum::kC ? 2 : 3;
-}
+int SumIndex(MethodSum sum) { return sum == MethodSum::kA ? 0 : sum == MethodSum::kC ? 2 : 3; }
 
 Column BuildColumn(MethodSum sum, int choice, const std::array<std::string, 3>& family,
                    int familyLength, int nameLength, int rows) {

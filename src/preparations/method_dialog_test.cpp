@@ -202,8 +202,9 @@ TEST(ChoiceDiagram, EveryColumnCountsWhatTheArithmeticAdds) {
                      << "sum " << s.index << " choice " << choice << ", family of " << L);
         NamingConditions conditions;
         conditions.reductionNumber = 100000;  // no sum is reduced
-        (s.index == 0 ? conditions.sumAMethod
-                      : s.index == 2 ? conditions.sumCMethod : conditions.sumDMethod) = choice;
+        (s.index == 0   ? conditions.sumAMethod
+         : s.index == 2 ? conditions.sumCMethod
+                        : conditions.sumDMethod) = choice;
         std::vector<int> drawn(s.names, 0);
         for (const std::string& line : Diagram(s.sum, choice, L)) {
           std::vector<std::string> chars = Characters(line);

@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <istream>
-#include <streambuf>
-
 #include <filesystem>
 #include <iostream>
+#include <istream>
+#include <streambuf>
 
 #include "console/console.h"
 #include "console/session_lock.h"

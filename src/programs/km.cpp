@@ -14,9 +14,9 @@
 #include "dictionary/dictionary.h"
 #include "evaluation/category_file.h"
 #include "evaluation/condition_table.h"
+#include "naming/menu1.h"
 #include "programs/info.h"
 #include "programs/programs.h"
-#include "naming/menu1.h"
 #include "shell/handover.h"
 #include "shell/last_work.h"
 
@@ -39,8 +39,9 @@ bool TestTableComplete() {
 // at most 40 numbers a class, written as 40 records with 0 after the last number.
 void RefillTestTable() {
   const char* seedText = std::getenv("KM_SEED");
-  std::mt19937 random(seedText && *seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
-                                            : std::random_device{}());
+  std::mt19937 random(seedText && *seedText
+                          ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
+                          : std::random_device{}());
   std::uniform_int_distribution<int> pick(0, 9);
   for (int sum = 0; sum < 4; ++sum) {
     std::array<std::vector<int>, 4> classes;
@@ -58,7 +59,7 @@ void RefillTestTable() {
 
 // The four stroke counts of a kanji in the dictionary file, when it is there.
 std::optional<std::array<int, kStrokeKinds>> DictionaryStrokes(const std::string& dictionaryFile,
-                                                    const std::string& kanji) {
+                                                               const std::string& kanji) {
   if (!FileExists(dictionaryFile)) return std::nullopt;
   DictionaryReader reader = DictionaryReader::Open(dictionaryFile);
   while (!reader.EndOfFile()) {
@@ -159,7 +160,8 @@ int AskStroke(Console& console, const Palette& p, int speed, const std::string& 
       console.PrintNumber(*proposal);
       console.SetColour(p.Normal());
       console.PrintLine("画と辞書にあります。");
-      answer = console.AskNumber("よければそのままリターン、違うなら正しい画数を入れてリターンして下さい。");
+      answer = console.AskNumber(
+          "よければそのままリターン、違うなら正しい画数を入れてリターンして下さい。");
       if (answer == 0) return *proposal;
     } else {
       answer = console.AskNumber("？（辞書にない字です）画数を入れてリターンして下さい。");
@@ -226,8 +228,8 @@ bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
 // that a file that cannot be written (a directory at its name, a read-only file) is named
 // at once, not after every question was answered.
 std::vector<std::string> OpeningFiles() {
-  std::vector<std::string> files{kLastWorkFile, "SEI1.RND", "SEI2.RND", "SEI3.RND", "DANJO.DAT",
-                                 kInstructionFile};
+  std::vector<std::string> files{kLastWorkFile, "SEI1.RND",  "SEI2.RND",
+                                 "SEI3.RND",    "DANJO.DAT", kInstructionFile};
   if (!TestTableComplete()) {
     for (int category = 0; category < kCategoryCount; ++category) {
       files.push_back(CategoryFile(category, kTestTableFile));
@@ -270,14 +272,18 @@ int OpenWork(Console& console, const std::string& notice) {
   work.sex = AskSex(console, p, display.displaySpeed);
 
   const std::string dictionaryFile =
-      FileExists(ConditionsFile(work.sex)) ? DictionaryFileFor(LoadConditions(work.sex).dictionaryName)
-                                           : "";
+      FileExists(ConditionsFile(work.sex))
+          ? DictionaryFileFor(LoadConditions(work.sex).dictionaryName)
+          : "";
   const std::array<std::string, kStrokeKinds> kinds = StrokeKindNames(dictionaryFile);
   for (std::size_t i = 0; i < work.familyName.size(); ++i) {
     console.ClearWindow();
     console.PrintLine();
     console.SetColour(p.Intro());
-    console.PrintLine("姓の" + std::string(i == 0 ? "１" : i == 1 ? "２" : "３") +
+    console.PrintLine("姓の" +
+                      std::string(i == 0   ? "１"
+                                  : i == 1 ? "２"
+                                           : "３") +
                       "字目の画数を、４種類の数え方について確かめます。");
     console.SetColour(p.Normal());
     console.PrintLine();

@@ -1,9 +1,9 @@
+#include "console/helpers.h"
 #include "naming/menu2.h"
 #include "programs/info.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
-#include "console/helpers.h"
 
 namespace km {
 

@@ -1,19 +1,18 @@
+#include "candidates/candidate_menus.h"
 #include "console/helpers.h"
 #include "evaluation/methods.h"
+#include "evaluation/table_in_use.h"
+#include "preparations/settings_menu.h"
 #include "programs/info.h"
 #include "programs/programs.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
-#include "candidates/candidate_menus.h"
-#include "evaluation/table_in_use.h"
-#include "preparations/settings_menu.h"
 
 namespace km {
 namespace {
 
 // Runs menu 3, 4, 5 or 6 of this program; returns to the main menu.
-void RunMenu(Console& console, Settings& settings, TableInUse& table, int item,
-             SheetWriter sheet) {
+void RunMenu(Console& console, Settings& settings, TableInUse& table, int item, SheetWriter sheet) {
   switch (item) {
     case kMenuCandidateReview:
       RunCandidateReview(console, settings, table);

@@ -1,11 +1,11 @@
 #include "console/helpers.h"
+#include "dictionary/dictionary_menu.h"
 #include "evaluation/methods.h"
 #include "programs/info.h"
 #include "programs/programs.h"
 #include "shell/closing.h"
 #include "shell/handover.h"
 #include "shell/main_menu.h"
-#include "dictionary/dictionary_menu.h"
 
 namespace km {
 namespace {

@@ -22,13 +22,13 @@ inline constexpr int kStrokeKinds = 4;
 // How the naming work is done for one sex (JOUKEN1.DAT boy, JOUKEN2.DAT girl).
 struct NamingConditions {
   int reductionNumber = 80;
-  int sumAMethod = 1;  // 1 or 2
-  int sumCMethod = 1;  // 1 or 2
-  int sumDMethod = 1;  // 1, 2 or 3
-  std::string dictionaryName;       // its file is this name + ".DAT"
-  int strokeKind = 1;               // 1..kStrokeKinds
-  std::string conditionTableFile;   // one digit + ".RND"
-  std::string conditionTableName;   // "テスト用" is the test table
+  int sumAMethod = 1;              // 1 or 2
+  int sumCMethod = 1;              // 1 or 2
+  int sumDMethod = 1;              // 1, 2 or 3
+  std::string dictionaryName;      // its file is this name + ".DAT"
+  int strokeKind = 1;              // 1..kStrokeKinds
+  std::string conditionTableFile;  // one digit + ".RND"
+  std::string conditionTableName;  // "テスト用" is the test table
   std::string strokeKindName;
   int dictionaryCount = 0;
 };
@@ -77,7 +77,7 @@ inline constexpr int kMaxListEntries = 10;
 // The settings files besides the conditions of each sex.
 inline constexpr char kDisplaySettingsFile[] = "JOUKEN3.DAT";
 inline constexpr char kSexFile[] = "DANJO.DAT";
-inline constexpr char kDictionaryListFile[] = "辞書.DAT";   // one quoted name a line
+inline constexpr char kDictionaryListFile[] = "辞書.DAT";      // one quoted name a line
 inline constexpr char kConditionTableListFile[] = "画表.DAT";  // number and name a line
 
 // The conditions file for the sex: JOUKEN1.DAT for 1, JOUKEN2.DAT for any other value.

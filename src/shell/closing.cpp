@@ -8,8 +8,7 @@
 namespace km {
 
 std::string ClosingTicker(const Settings& settings, const std::string& timeText,
-                          const std::string& firstName, const std::string& secondName,
-                          int* extra) {
+                          const std::string& firstName, const std::string& secondName, int* extra) {
   int hour = (timeText[0] - '0') * 10 + (timeText[1] - '0');
   std::string half = "午前";
   if (hour > 11) {
@@ -19,7 +18,8 @@ std::string ClosingTicker(const Settings& settings, const std::string& timeText,
   std::string greeting;
   *extra = 0;
   if (!secondName.empty()) {
-    greeting = firstName + "ちゃんとか、" + secondName + "ちゃんとか、かわいい名前の候補ができましたね。";
+    greeting =
+        firstName + "ちゃんとか、" + secondName + "ちゃんとか、かわいい名前の候補ができましたね。";
     *extra = 30;
   } else if (!firstName.empty()) {
     greeting = firstName + "ちゃんというかわいい名前の候補ができましたね。";
@@ -73,8 +73,8 @@ int ShowClosingScreen(Console& console, const Settings& settings) {
 
   console.SetTextWindow(16, 25);
   int extra = 0;
-  const std::string ticker = ClosingTicker(settings, console.TimeText(), names.first,
-                                           names.second, &extra);
+  const std::string ticker =
+      ClosingTicker(settings, console.TimeText(), names.first, names.second, &extra);
   for (int s = 1; s <= 75 + extra; ++s) {
     console.MoveCursor(17, 27);
     console.SetColour(p.Intro());
@@ -92,11 +92,13 @@ int ShowClosingScreen(Console& console, const Settings& settings) {
   console.ClearWindow();
   console.SetColour(23 - 4 * m);
   console.PrintText(
-      "最後の最後にくどいのですが、姓名判断を利用される方は、マニュアルに書いてあるように、それに関する本を");
+      "最後の最後にくどいのですが、姓名判断を利用される方は、マニュアルに書いてあるように、それに関"
+      "する本を");
   console.PrintText(
       "購入されて、その本に書いてある計算方法や良いとされる数などをナヅケミール８８８８");
   console.PrintLine(
-      "に教えて下さいね。それがやってないとナヅケミール８８８８はランダムな計算結果しか示しません。");
+      "に教えて下さいね。それがやってないとナヅケミール８８８８はランダムな計算結果しか示しません"
+      "。");
   console.KeepScreenAtExit();
   return 0;
 }

@@ -17,8 +17,8 @@ namespace km {
 inline constexpr char kLastWorkFile[] = "ZENKAI.DAT";
 
 struct LastWork {
-  std::vector<std::string> familyName;          // one to three characters
-  int sex = 1;                                  // 1 boy, 2 girl
+  std::vector<std::string> familyName;                     // one to three characters
+  int sex = 1;                                             // 1 boy, 2 girl
   std::array<std::array<int, kStrokeKinds>, 3> strokes{};  // [character][kind - 1]
 
   std::string FamilyText() const;

@@ -60,12 +60,14 @@ int ShowMainMenu(Console& console, const Settings& settings,
       console.SetColour(p.Heading());
       console.PrintText(entry.text);
       console.SetColour(p.Normal());
-      console.PrintLine(Repeat("・", entry.dots) + " " + kFullWidthDigits[entry.item - 1] + "  ");
+      console.PrintLine(Repeat("・", DotsAfter(entry.text)) + " " +
+                        kFullWidthDigits[entry.item - 1] + "  ");
     }
     console.PrintLine();
     for (int i = 0; i < 12; ++i) {
       console.SetColour(p.Normal());
-      console.PrintText(std::string(4, ' ') + std::string(static_cast<std::size_t>(2 * (i + 1)), ' '));
+      console.PrintText(std::string(4, ' ') +
+                        std::string(static_cast<std::size_t>(2 * (i + 1)), ' '));
       console.SetColour(p.Decoration(i));
       console.PrintText(i % 2 == 0 ? first : second);
       console.Pause(pause);

@@ -33,20 +33,35 @@ enum MenuItem : int {
 struct MainMenuEntry {
   MenuItem item;
   std::string_view text;
-  int dots;  // text and dots together are always 50 columns wide
   std::string_view program;
 };
 
 inline constexpr std::array<MainMenuEntry, 8> kMainMenu = {{
-    {kMenuNamesFromReadings, "音から名前を考える", 16, kProgramKm},
-    {kMenuNamesFromKanji, "漢字の組み合わせから名前を考える", 9, kProgramKm2},
-    {kMenuCandidateReview, "名前の候補表を見てさらに候補を絞る", 8, kProgramKm3},
-    {kMenuCandidateListing, "名前の候補表を見る", 16, kProgramKm3},
-    {kMenuCandidatePrinting, "名前の候補表の印刷を試みる", 12, kProgramKm3},
-    {kMenuPreparations, "諸準備をする", 19, kProgramKm3},
-    {kMenuDictionaries, "漢字辞書の修正などをする", 13, kProgramKm4},
-    {kMenuEndOfWork, "作業を終了する", 18, kProgramKm4},
+    {kMenuNamesFromReadings, "音から名前を考える", kProgramKm},
+    {kMenuNamesFromKanji, "漢字の組み合わせから名前を考える", kProgramKm2},
+    {kMenuCandidateReview, "名前の候補表を見てさらに候補を絞る", kProgramKm3},
+    {kMenuCandidateListing, "名前の候補表を見る", kProgramKm3},
+    {kMenuCandidatePrinting, "名前の候補表の印刷を試みる", kProgramKm3},
+    {kMenuPreparations, "諸準備をする", kProgramKm3},
+    {kMenuDictionaries, "漢字辞書の修正などをする", kProgramKm4},
+    {kMenuEndOfWork, "作業を終了する", kProgramKm4},
 }};
+
+// The texts are of full-width characters (three bytes in UTF-8, two columns each); dots
+// "・" follow each up to 50 columns.
+constexpr int DotsAfter(std::string_view text) {
+  return (50 - 2 * static_cast<int>(text.size() / 3)) / 2;
+}
+constexpr bool TextsFullWidth() {
+  for (const MainMenuEntry& entry : kMainMenu) {
+    if (entry.text.size() % 3 != 0 || entry.text.size() > 75) return false;
+    for (std::size_t i = 0; i < entry.text.size(); i += 3) {
+      if ((static_cast<unsigned char>(entry.text[i]) & 0xF0) != 0xE0) return false;
+    }
+  }
+  return true;
+}
+static_assert(TextsFullWidth());
 
 // The items stand in the order of their numbers, which the menu shows beside them.
 constexpr bool ItemsInOrder() {

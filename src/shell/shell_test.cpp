@@ -111,10 +111,9 @@ TEST(HandOverTest, ArgumentsRoundTripAndBadOnesAreRefused) {
 }
 
 TEST(HandOverTest, ProgramsServingEachInstruction) {
-  const std::pair<int, const char*> cases[] = {{0, "KM2"},  {1, "KM"},   {2, "KM2"}, {3, "KM3"},
-                                               {6, "KM3"},  {7, "KM4"},  {8, "KM4"}, {11, "KM3"},
-                                               {12, "KM3"}, {15, "KM2"}, {21, "KM4"}, {22, "KM4"},
-                                               {25, "KM3"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "KM2"},  {1, "KM"},   {2, "KM2"},  {3, "KM3"},  {6, "KM3"},  {7, "KM4"}, {8, "KM4"},
+      {11, "KM3"}, {12, "KM3"}, {15, "KM2"}, {21, "KM4"}, {22, "KM4"}, {25, "KM3"}};
   for (const auto& [instruction, program] : cases) {
     EXPECT_EQ(ProgramForInstruction(instruction), program) << instruction;
   }
