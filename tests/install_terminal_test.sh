@@ -6,9 +6,6 @@
 set -euo pipefail
 build=$(cd "$1/.." && pwd)
 . "$(dirname "$0")/terminal_test_support.sh"
-dir=$(mktemp -d)
-session=""
-trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 home="$dir/home"
 mkdir "$home"
 env -i PATH=/usr/bin:/bin HOME="$home" cmake --install "$build" --prefix "$home/.local" >/dev/null

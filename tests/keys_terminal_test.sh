@@ -6,9 +6,6 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 fixtures="$(cd "$(dirname "$0")" && pwd)/fixtures"
 . "$(dirname "$0")/terminal_test_support.sh"
-dir=$(mktemp -d)
-session=""
-trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 passed=0
 
 # A fresh work directory from a fixture (SIJI.DAT holding the instruction when given),

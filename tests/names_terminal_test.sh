@@ -6,9 +6,7 @@ bin=$(cd "$1" && pwd)
 fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/names"
 . "$(dirname "$0")/terminal_test_support.sh"
 command -v iconv >/dev/null || { echo "iconv is missing"; exit 1; }
-dir=$(mktemp -d)
 session="km_names_$$"
-trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp -r "$fixture" "$dir/work"
 printf '0\r\n' > "$dir/work/SIJI.DAT"  # start at the main menu
 tmux new-session -d -s "$session" -x 80 -y 25 \

@@ -5,9 +5,7 @@ set -euo pipefail
 bin=$1
 fixture=$2
 . "$(dirname "$0")/terminal_test_support.sh"
-dir=$(mktemp -d)
 session="km_e2e_$$"
-trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp -r "$fixture" "$dir/work"
 tmux new-session -d -s "$session" -x 80 -y 25 \
   "cd '$dir/work' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' '$bin/KM'; echo \"EXIT=\$?\" > '$dir/status'; sleep 5"

@@ -26,3 +26,9 @@ expect() {
   wait_until shows "$1" && return 0
   echo "not shown: $1"; echo "--- screen:"; screen; exit 1
 }
+
+# A folder of the test's own ($dir), the session's name ($session, set by the test), and
+# the test's tmux server and folder gone when the test ends.
+dir=$(mktemp -d)
+session=""
+trap 'tmux kill-server 2>/dev/null || true; rm -rf "$dir"' EXIT
