@@ -62,7 +62,7 @@ Menu1Sources NineHundredWritings(const std::vector<std::string>& readingLines = 
     e.noteField = ">";
     dictionary.push_back(e);
     names.push_back("\"" + kanji + "\",100,0,100,1,0,\"" + reading + "\",0," +
-                    std::to_string(3 + i));
+                    std::to_string(kLeastNamesOfAPair + i));
   }
   names.insert(names.end(), readingLines.begin(), readingLines.end());
   Menu1Sources sources;

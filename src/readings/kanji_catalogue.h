@@ -21,11 +21,12 @@
 
 namespace km {
 
-// A kanji-reading pair composes writings when at least this many given names of the
-// child's sex use it (by the names file's counts, where a name of today counts as four); a
-// pair of one kana (ﾕ, ﾄ, ｿ), where odd writings come from, needs
+// A kanji-reading pair composes writings when the given names of the child's sex that use
+// it weigh at least this much (by the names file's counts, where a name of today counts as
+// four and an older name as one): two names of which one is of today, or five older ones,
+// never a single name; a pair of one kana (ﾕ, ﾄ, ｿ), where odd writings come from, needs
 // kLeastNamesOfAOneKanaPair.
-inline constexpr int kLeastNamesOfAPair = 3;
+inline constexpr int kLeastNamesOfAPair = 5;
 inline constexpr int kLeastNamesOfAOneKanaPair = 20;
 // A pair that the names of the other sex use more than this many times as often as the
 // child's sex is theirs (菜 ﾅ for a boy, 翔 ﾄ for a girl) and composes nothing.

@@ -99,8 +99,9 @@ const std::vector<KanjiEntry> kInUse = {
 const std::vector<KanjiEntry> kOther = {Entry("由", 9, {"ﾕｳ"}), Entry("優", 17, {"ﾕｳ", "ﾕ"})};
 
 // Layout 2: the kanji with the readings given names give them, boys' and girls' names.
-// For a girl a pair of one kana needs 20 names, another pair 3, and no more than 4 times
-// as many boys' names.  瓜 ｶ and 我 ｶﾞ are too rare for her; 綺 is not allowed in a name
+// For a girl a pair of one kana needs 20 names, another pair a weight of 5 (a name of
+// today weighs 4, so one such name alone is not enough), and no more than 4 times as many
+// boys' names.  瓜 ｶ and 我 ｶﾞ are too rare for her; 綺 is not allowed in a name
 // and 禍 is one to avoid, though names read them ｶ.
 const std::vector<std::string> kNames = {
     "\"NAMAE\",2,19,4",
@@ -113,12 +114,12 @@ const std::vector<std::string> kNames = {
     "\"佳\",160,10,150,1,0,\"ｶ\",10,150",
     "\"春\",500,200,300,1,0,\"ﾊﾙ\",200,300",
     "\"菜\",910,10,900,1,0,\"ﾅ\",10,900",
-    "\"一\",50,30,20,1,0,\"ｲﾁ\",30,20",
+    "\"一\",50,30,20,1,0,\"ｲﾁ\",30,20,\"ｶｽﾞ\",0,4",
     "\"成\",100,60,25,1,0,\"ｾｲ\",60,20,\"ﾅﾙ\",30,5",
     "\"乃\",205,5,200,1,0,\"ﾉ\",5,200",
     "\"明\",220,110,110,1,0,\"ｱｷ\",100,80,\"ｱ\",10,30",
-    "\"良\",53,13,43,1,0,\"ﾗ\",10,40,\"ｷﾗ\",3,3",
-    "\"歩\",50,20,30,1,0,\"ﾎ\",20,30",
+    "\"良\",53,13,43,1,0,\"ﾗ\",10,40,\"ｷﾗ\",5,5",
+    "\"歩\",50,20,30,1,0,\"ﾎ\",20,30,\"ｱﾕ\",0,5",
     "\"田\",60,30,30,1,0,\"ﾀ\",30,30",
     "\"綺\",50,0,50,0,0,\"ｶ\",0,50",
     "\"禍\",50,0,50,1,1,\"ｶ\",0,50",
@@ -189,6 +190,10 @@ TEST_F(WritingsTest, ComposesOnlyThePairsGivenNamesOfTheChildsSexUseWithTheSound
       {"ﾅﾅ", {"菜々*"}},
       // 明良 is read ｱ+ｷﾗ and ｱｷ+ﾗ: it comes once.
       {"ｱｷﾗ", {"明良"}},
+      // At the bar: 歩 ｱﾕ weighs 5 in girls' names and composes (beside 明+由, 明+夕); 一 ｶｽﾞ
+      // weighs 4, the weight of one name of today, and does not.
+      {"ｱﾕ", {"歩", "明由", "明夕"}},
+      {"ｶｽﾞ", {}},
       // 田 of the family name composes nothing; 結田 has a kanji of no dictionary.
       {"ﾕﾀ", {}},
   };
@@ -337,7 +342,7 @@ TEST(WritingsWithoutNamesTest, ComposeFromTheDictionaryReadingsOfKanjiAllowedInN
 TEST(WritingsLimitTest, KeepsTheRowsAskedForInOrderAndCountsTheRest) {
   std::vector<KanjiEntry> dictionary;
   std::vector<std::string> names = {"\"NAMAE\",2,60,0"};
-  auto use = [](int k) { return 3 + (k * 37) % 61; };
+  auto use = [](int k) { return kLeastNamesOfAPair + (k * 37) % 61; };
   for (int i = 0; i < 60; ++i) {
     const std::string kanji = SjisToUtf8(std::string{'\x88', static_cast<char>(0x9F + i)});
     const std::string reading = i < 30 ? "ｱｱ" : "ｲｲ";
