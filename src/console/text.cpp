@@ -32,4 +32,10 @@ std::string TrimRight(std::string text) {
   }
 }
 
+int TextWidth(std::string_view text) {
+  int width = 0;
+  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
+  return width;
+}
+
 }  // namespace km

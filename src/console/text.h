@@ -15,6 +15,9 @@ std::string WithoutBlanks(const std::string& text);
 // The text without the half-width and full-width spaces at its end.
 std::string TrimRight(std::string text);
 
+// The columns the text takes on the screen (a full-width character two).
+int TextWidth(std::string_view text);
+
 // The lines of a constant array of lines, as a list.
 template <std::size_t N>
 std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {

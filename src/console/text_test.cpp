@@ -38,6 +38,14 @@ TEST(TextTest, TrimRightTakesOnlyTrailingBlanksOfBothWidths) {
   for (const auto& c : cases) EXPECT_EQ(TrimRight(c.text), c.trimmed) << c.text;
 }
 
+TEST(TextTest, TextWidthCountsAFullWidthCharacterAsTwoColumns) {
+  EXPECT_EQ(TextWidth(""), 0);
+  EXPECT_EQ(TextWidth("KM2"), 3);
+  EXPECT_EQ(TextWidth("結菜"), 4);
+  EXPECT_EQ(TextWidth("ﾊﾙﾄ"), 3);
+  EXPECT_EQ(TextWidth("SEI1.RND  辞書.DAT"), 18);
+}
+
 TEST(TextTest, LinesListsEveryLineOfTheArrayInOrder) {
   static constexpr std::string_view kText[] = {"一", "二", "三"};
   EXPECT_EQ(Lines(kText), (std::vector<std::string_view>{"一", "二", "三"}));

@@ -10,8 +10,8 @@
 #include <istream>
 #include <ostream>
 
-#include "console/codec.h"
 #include "console/console.h"
+#include "console/text.h"
 #include "evaluation/condition_table.h"
 #include "settings/settings.h"
 #include "shell/handover.h"
@@ -42,12 +42,6 @@ std::string CurrentFolder() {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
   return error ? std::string(".") : here.string();
-}
-
-int TextWidth(const std::string& text) {
-  int width = 0;
-  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return width;
 }
 
 // The names as lines of at most about 70 columns, each line indented.
