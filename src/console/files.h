@@ -47,6 +47,8 @@ class EncodeError : public std::runtime_error {
 };
 
 bool FileExists(const std::string& path);
+// True when a regular file stands at the path, also through a link.
+bool IsRegularFile(const std::string& path);
 // Removes the file; a missing file is not an error.
 void DeleteFile(const std::string& path);
 // Whether a read follows a link at the name (a scratch file is read only as the file

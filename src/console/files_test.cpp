@@ -192,6 +192,18 @@ TEST_F(FilesTest, MissingFileIsNamed) {
   DeleteFile("JOUKEN1.DAT");  // a missing file is no error
 }
 
+TEST_F(FilesTest, ARegularFileIsOneAlsoThroughALinkButAFolderOrNothingIsNot) {
+  WriteTextFile("A.DAT", {"1"});
+  ASSERT_EQ(::symlink("A.DAT", "LINK.DAT"), 0);
+  ASSERT_EQ(::symlink("NONE.DAT", "DANGLING.DAT"), 0);
+  ASSERT_EQ(::mkdir("FOLDER.DAT", 0755), 0);
+  EXPECT_TRUE(IsRegularFile("A.DAT"));
+  EXPECT_TRUE(IsRegularFile("LINK.DAT"));
+  EXPECT_FALSE(IsRegularFile("DANGLING.DAT"));
+  EXPECT_FALSE(IsRegularFile("FOLDER.DAT"));
+  EXPECT_FALSE(IsRegularFile("NONE.DAT"));
+}
+
 TEST_F(FilesTest, AppendEndsAnUnfinishedLastLineFirst) {
   AppendTextLine("辞書.DAT", "\"A\"");
   RewriteFileAtomic("L.DAT", "\"A\"");  // no final CR LF

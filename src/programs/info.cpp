@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "console/console.h"
+#include "console/files.h"
 #include "console/session_lock.h"
 
 #ifndef KM_VERSION
@@ -88,19 +89,14 @@ class UnbufferedInput : public std::streambuf {
   char byte_ = 0;
 };
 
-bool IsFolderWith(const std::string& folder, const char* file) {
-  struct stat st;
-  return ::stat((folder + "/" + file).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 DeliveredData FindDeliveredData() {
   const std::string installed =
       (std::filesystem::path(ExecutableDirectory()) / KM_DATA_FROM_PROGRAMS).lexically_normal();
-  if (IsFolderWith(installed, "辞書.DAT")) return {installed, "nazuke"};
+  if (IsRegularFile(installed + "/辞書.DAT")) return {installed, "nazuke"};
   const std::string source = KM_SOURCE_DATA;
-  if (!source.empty() && IsFolderWith(source, "辞書.DAT")) return {source, "make run"};
+  if (!source.empty() && IsRegularFile(source + "/辞書.DAT")) return {source, "make run"};
   return {};
 }
 
