@@ -179,8 +179,8 @@ std::string RandomSuffix() {
 // Creates a new temporary file beside path, exclusively and without following a link:
 // nothing planted at its name is opened.  The descriptor and the name; -1 with errno.
 std::pair<int, std::string> CreateTemporary(const std::string& path, mode_t mode) {
-  const auto [dir, base] = SplitPath(path);
-  const std::string prefix = dir == "." && path.find('/') == std::string::npos ? "" : dir + "/";
+  const std::string base = SplitPath(path).second;
+  const std::string prefix = path.substr(0, path.size() - base.size());  // up to the last '/'
   for (int attempt = 0; attempt < 8; ++attempt) {
     std::string temp = prefix + "." + base + ".tmp" + RandomSuffix();
     const int fd = OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
