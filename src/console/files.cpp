@@ -253,21 +253,17 @@ void CheckWritable(const std::vector<std::string>& paths) {
 
 void WriteScratchFile(const std::string& path, std::string_view bytes) {
   // Whatever else stands at the name (a link, a FIFO, an empty directory) goes first, so
-  // that nothing planted there is followed or blocks the rewrite.
+  // that nothing planted there is followed or blocks the rewrite.  So does a scratch file
+  // the user may not write: it is the suite's own, and replacing it changes no file of
+  // the work.
   struct stat st;
-  // So does a scratch file the user may not write: it is the suite's own, and replacing
-  // it changes no file of the work.
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !MayWrite(path) &&
-      ::unlink(path.c_str()) != 0) {
-    throw FileError(path, "に書き込めません（" + SystemErrorText(errno) + "）。");
-  }
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    const int removed = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
-    if (removed != 0) {
-      throw FileError(path, "に書き込めません（" +
-                                std::string(S_ISDIR(st.st_mode) ? "空でないディレクトリがあります"
-                                                                : SystemErrorText(errno)) +
-                                "）。");
+  if (::lstat(path.c_str(), &st) == 0 && !(S_ISREG(st.st_mode) && MayWrite(path))) {
+    const bool dir = S_ISDIR(st.st_mode);
+    if ((dir ? ::rmdir(path.c_str()) : ::unlink(path.c_str())) != 0) {
+      throw FileError(
+          path, "に書き込めません（" +
+                    std::string(dir ? "空でないディレクトリがあります" : SystemErrorText(errno)) +
+                    "）。");
     }
   }
   RewriteFileAtomic(path, bytes);
