@@ -228,8 +228,9 @@ bool AskContinue(Console& console, const Palette& p, const LastWork& last) {
 // that a file that cannot be written (a directory at its name, a read-only file) is named
 // at once, not after every question was answered.
 std::vector<std::string> OpeningFiles() {
-  std::vector<std::string> files{kLastWorkFile, "SEI1.RND",  "SEI2.RND",
-                                 "SEI3.RND",    "DANJO.DAT", kInstructionFile};
+  std::vector<std::string> files{
+      kLastWorkFile, FamilyStrokesFile(0), FamilyStrokesFile(1), FamilyStrokesFile(2),
+      kSexFile,      kInstructionFile};
   if (!TestTableComplete()) {
     for (int category = 0; category < kCategoryCount; ++category) {
       files.push_back(CategoryFile(category, kTestTableFile));

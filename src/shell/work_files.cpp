@@ -20,9 +20,11 @@ namespace km {
 namespace {
 
 // The files every start reads whatever the settings say.
-constexpr const char* kFixedFiles[] = {
-    "JOUKEN1.DAT", "JOUKEN2.DAT", "JOUKEN3.DAT", "DANJO.DAT",          "SEI1.RND",      "SEI2.RND",
-    "SEI3.RND",    "辞書.DAT",    "画表.DAT",    kRegisteredNamesFile, kInstructionFile};
+std::vector<std::string> FixedFiles() {
+  return {ConditionsFile(1),       ConditionsFile(2),    kDisplaySettingsFile, kSexFile,
+          FamilyStrokesFile(0),    FamilyStrokesFile(1), FamilyStrokesFile(2), kDictionaryListFile,
+          kConditionTableListFile, kRegisteredNamesFile, kInstructionFile};
+}
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
   if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -76,7 +78,7 @@ std::vector<std::string> Copyable(const std::vector<std::string>& missing,
 }  // namespace
 
 std::vector<std::string> RequiredWorkFiles() {
-  std::vector<std::string> names(std::begin(kFixedFiles), std::end(kFixedFiles));
+  std::vector<std::string> names = FixedFiles();
   for (int sex : {1, 2}) {
     NamingConditions conditions;
     try {
