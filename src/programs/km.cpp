@@ -2,7 +2,6 @@
 // family name (or continues the last opening), writes them for the other programs and
 // starts KM2.  The suite also starts
 // it for menu 1 and after the test condition table was deleted for its refill.
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -254,12 +253,7 @@ int OpenWork(Console& console, const std::string& notice) {
   console.PrintLine();
   if (!notice.empty()) {
     console.SetColour(p.Notice());
-    std::size_t from = 0;
-    while (from < notice.size()) {
-      const std::size_t end = std::min(notice.find('\n', from), notice.size());
-      console.PrintLine(notice.substr(from, end - from));
-      from = end + 1;
-    }
+    console.PrintLine(notice);  // a line of the screen for each of its lines
     console.SetColour(p.Normal());
     console.PrintLine();
   }
