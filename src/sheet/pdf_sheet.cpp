@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "candidates/review.h"
 #include "console/files.h"
 #include "console/printer.h"
 
@@ -55,14 +56,6 @@ Rgb MarkColour(RatingClass cls) {
 // The mark on the sheet; a number in none of the table's lists has none.
 std::string SheetMark(RatingClass cls) {
   return cls == RatingClass::kNone ? std::string() : std::string(RatingMark(cls));
-}
-
-std::string FullWidthDigits(int n) {
-  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  const std::string ascii = std::to_string(n);
-  std::string out;
-  for (char c : ascii) out += c == '-' ? "－" : kDigits[c - '0'];
-  return out;
 }
 
 enum class Align { kLeft, kCentre, kRight };
@@ -271,7 +264,7 @@ class SheetWriter {
     const auto& names = s_.groups[g - 1];
     page_.Box(kMargin, y_, kContentWidth, 22, kBand);
     page_.Line(kMargin, y_, kMargin, y_ + 22, 3, kAccent);
-    std::string label = "第" + FullWidthDigits(g) + "候補群";
+    std::string label = GroupLabel(g);
     if (continued) label += "（つづき）";
     const Extent e = page_.Text(kMargin + 10, y_ + 3, label, kTextFont, 13, kInk);
     page_.Text(kMargin + 16 + e.width, y_ + 6.5,
