@@ -58,6 +58,11 @@ std::string SheetMark(RatingClass cls) {
   return cls == RatingClass::kNone ? std::string() : std::string(RatingMark(cls));
 }
 
+// Whom the sheet is for: "山田家　男の子の名前の候補".
+std::string Title(const SheetContent& sheet) {
+  return sheet.family + "家　" + sheet.childWord + "の名前の候補";
+}
+
 enum class Align { kLeft, kCentre, kRight };
 
 struct Extent {
@@ -187,8 +192,7 @@ class SheetWriter {
   // The heading of the first page: who the sheet is for, the date, and the conditions of
   // the ratings.
   void Heading() {
-    const Extent title = page_.Text(kMargin, y_, s_.family + "家　" + s_.childWord + "の名前の候補",
-                                    kTextFont, 22, kInk);
+    const Extent title = page_.Text(kMargin, y_, Title(s_), kTextFont, 22, kInk);
     page_.Text(kMargin + kContentWidth, y_ + title.height - 14, s_.date, kTextFont, 11, kInk,
                Align::kRight);
     y_ += title.height + 4;
@@ -241,8 +245,7 @@ class SheetWriter {
 
   void Footer() {
     page_.Text(kPageWidth / 2, kFooterTop,
-               s_.family + "家　" + s_.childWord + "の名前の候補　" + s_.date + "　" +
-                   std::to_string(pageNumber_) + "ページ",
+               Title(s_) + "　" + s_.date + "　" + std::to_string(pageNumber_) + "ページ",
                kTextFont, 7.5, kSoft, Align::kCentre);
   }
 
@@ -540,9 +543,7 @@ int WritePdfSheet(const SheetContent& sheet, const std::string& path) {
   std::string bytes;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, kPageWidth, kPageHeight);
-  cairo_pdf_surface_set_metadata(
-      surface, CAIRO_PDF_METADATA_TITLE,
-      (sheet.family + "家　" + sheet.childWord + "の名前の候補").c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Title(sheet).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "ナヅケミール８８８８");
   cairo_t* cr = cairo_create(surface);
   if (!HasJapaneseFont(cr)) {
