@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "candidates/candidate_readings.h"
 #include "candidates/candidate_table.h"
 #include "console/console.h"
 #include "console/files.h"
@@ -44,6 +46,28 @@ inline Candidate Name(int group, const std::vector<KanjiEntry>& kanji) {
   c.group = group;
   for (std::size_t i = 0; i < kanji.size(); ++i) c.kanji[i] = kanji[i];
   return c;
+}
+
+// A kanji with its readings in the dictionary (half-width katakana).
+inline KanjiEntry Read(const std::string& kanji, int strokes, std::array<std::string, 6> readings) {
+  return KanjiEntry{kanji, {strokes, strokes, strokes, strokes}, readings, ">"};
+}
+
+// The names of the tests of the sheet: 真紀 in group 3, 心愛 and 大翔 in group 1, 恵 in
+// group 2.
+inline std::vector<Candidate> SheetCandidates() {
+  return {
+      Name(3, {Read("真", 4, {"ﾏ", "ｼﾝ"}), Read("紀", 9, {"ｷ", "ﾉﾘ"})}),
+      Name(1, {Read("心", 4, {"ｺｺﾛ", "ｼﾝ"}), Read("愛", 13, {"ｱｲ", "ﾏﾅ"})}),
+      Name(2, {Kanji("恵", 10, 10)}),
+      Name(1, {Read("大", 3, {"ﾀﾞｲ", "ｵｵ", "ﾋﾛ", "ﾊﾙ"}), Read("翔", 12, {"ｼｮｳ", "ｶｹﾙ", "ﾄ"})}),
+  };
+}
+
+// The readings of SheetCandidates, 恵 open.  心愛 is read ココア: no reading of 心 gives ココ.
+inline CandidateReadings SheetReadings() {
+  return CandidateReadings::FromBytes(
+      "名読男.DAT", EncodeLines({"\"心愛\",\"ｺｺｱ\"", "\"大翔\",\"ﾊﾙﾄ\"", "\"真紀\",\"ﾏｷ\""}));
 }
 
 inline void WriteTable(int sex, const std::vector<Candidate>& candidates) {

@@ -37,7 +37,6 @@ class CandidateReadingMarks {
   // Gives the writing the reading on the screens (the file is written by its owner).
   void Set(std::string_view writing, std::string_view reading) { readings_.Set(writing, reading); }
   const ReadingSources& sources() const { return *sources_; }
-  const CandidateReadings& readings() const { return readings_; }
 
  private:
   CandidateReadings readings_;

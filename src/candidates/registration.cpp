@@ -162,7 +162,7 @@ bool RegisterCandidate(Console& console, const Settings& s, int& registrationCou
   ShortPause(console, s.display.displaySpeed);
 
   known.push_back({name, 3});
-  NoteRegisteredName(registeredNames, name[0] + name[1] + name[2]);
+  NoteRegisteredName(registeredNames, writing);
 
   const int now = count + 1;
   if (now == kCandidateTableRoom) {

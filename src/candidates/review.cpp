@@ -10,6 +10,7 @@
 #include "console/files.h"
 #include "console/kana.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/entry_display.h"
 #include "dictionary/note_field.h"
 #include "evaluation/methods.h"
 #include "evaluation/sums.h"
@@ -302,12 +303,7 @@ class Review {
         console_.PrintText("】 画数は");
         console_.PrintNumber(e.Strokes(s_.conditions.strokeKind));
         console_.PrintLine("です。あまり特殊でない読みとして次のものがあります。");
-        std::string readings(13, ' ');
-        for (int r = 0; r < kReadingCount; ++r) {
-          readings += e.readings[r];
-          if (r + 1 < kReadingCount) readings += "  ";
-        }
-        console_.PrintLine(readings);
+        console_.PrintLine(std::string(13, ' ') + JoinReadings(e));
         const NoteView& note = notes[k];
         if (shown[k]) {
           console_.PrintLine(redo ? "＜この字には備考がありますが、既に表示しました。＞"

@@ -41,7 +41,6 @@ SheetContent GatherSheet(const Settings& settings, const ConditionTable& table,
   for (const Candidate& candidate : candidates) {
     if (candidate.group < 1 || candidate.group > 3) continue;
     SheetName name;
-    name.group = candidate.group;
     const int n = candidate.Length();
     const std::array<int, 3> strokes = candidate.StrokeCounts(c.strokeKind);
     for (int k = 0; k < n; ++k) {

@@ -16,7 +16,6 @@
 namespace km {
 
 struct SheetName {
-  int group = 3;
   std::vector<std::string> kanji;  // the given name's kanji, one to three
   std::vector<int> strokes;        // their stroke counts under the stroke kind in use
   std::string reading;             // full-width katakana; empty when it is still open

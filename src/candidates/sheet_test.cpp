@@ -10,11 +10,6 @@ namespace {
 using test::Kanji;
 using test::Name;
 
-// A kanji with its readings in the dictionary (half-width katakana).
-KanjiEntry Read(const std::string& kanji, int strokes, std::array<std::string, 6> readings) {
-  return KanjiEntry{kanji, {strokes, strokes, strokes, strokes}, readings, ">"};
-}
-
 ConditionTable Table() {
   ConditionTable table;
   table.SetNumbers(CategoryIndex(0, RatingClass::kA), {21});  // 山田真紀 3+5+4+9
@@ -30,17 +25,8 @@ ConditionTable Table() {
 TEST(GatherSheet, GroupsBestFirstWithRatingsAndReadings) {
   Settings s = test::MakeSettings();
   s.sumNames = {"総格", "人格", "外格", "地格"};
-  const std::vector<Candidate> candidates = {
-      Name(3, {Read("真", 4, {"ﾏ", "ｼﾝ"}), Read("紀", 9, {"ｷ", "ﾉﾘ"})}),
-      Name(1, {Read("心", 4, {"ｺｺﾛ", "ｼﾝ"}), Read("愛", 13, {"ｱｲ", "ﾏﾅ"})}),
-      Name(2, {Kanji("恵", 10, 10)}),
-      Name(1, {Read("大", 3, {"ﾀﾞｲ", "ｵｵ", "ﾋﾛ", "ﾊﾙ"}), Read("翔", 12, {"ｼｮｳ", "ｶｹﾙ", "ﾄ"})}),
-  };
-  // 心愛 read ココア: no reading of 心 gives ココ.
-  const CandidateReadingMarks marks(
-      CandidateReadings::FromBytes(
-          "名読男.DAT", EncodeLines({"\"心愛\",\"ｺｺｱ\"", "\"大翔\",\"ﾊﾙﾄ\"", "\"真紀\",\"ﾏｷ\""})),
-      nullptr, candidates);
+  const std::vector<Candidate> candidates = test::SheetCandidates();
+  const CandidateReadingMarks marks(test::SheetReadings(), nullptr, candidates);
   const SheetContent sheet = GatherSheet(s, Table(), candidates, "2026/03/04", &marks);
   EXPECT_EQ(sheet.family, "山田");
   EXPECT_EQ(sheet.familyKanji, (std::vector<std::string>{"山", "田"}));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "candidates/review.h"
 #include "console/files.h"
 #include "console/printer.h"
 
@@ -57,12 +58,9 @@ std::string SheetMark(RatingClass cls) {
   return cls == RatingClass::kNone ? std::string() : std::string(RatingMark(cls));
 }
 
-std::string FullWidthDigits(int n) {
-  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  const std::string ascii = std::to_string(n);
-  std::string out;
-  for (char c : ascii) out += c == '-' ? "－" : kDigits[c - '0'];
-  return out;
+// Whom the sheet is for: "山田家　男の子の名前の候補".
+std::string Title(const SheetContent& sheet) {
+  return sheet.family + "家　" + sheet.childWord + "の名前の候補";
 }
 
 enum class Align { kLeft, kCentre, kRight };
@@ -194,8 +192,7 @@ class SheetWriter {
   // The heading of the first page: who the sheet is for, the date, and the conditions of
   // the ratings.
   void Heading() {
-    const Extent title = page_.Text(kMargin, y_, s_.family + "家　" + s_.childWord + "の名前の候補",
-                                    kTextFont, 22, kInk);
+    const Extent title = page_.Text(kMargin, y_, Title(s_), kTextFont, 22, kInk);
     page_.Text(kMargin + kContentWidth, y_ + title.height - 14, s_.date, kTextFont, 11, kInk,
                Align::kRight);
     y_ += title.height + 4;
@@ -248,8 +245,7 @@ class SheetWriter {
 
   void Footer() {
     page_.Text(kPageWidth / 2, kFooterTop,
-               s_.family + "家　" + s_.childWord + "の名前の候補　" + s_.date + "　" +
-                   std::to_string(pageNumber_) + "ページ",
+               Title(s_) + "　" + s_.date + "　" + std::to_string(pageNumber_) + "ページ",
                kTextFont, 7.5, kSoft, Align::kCentre);
   }
 
@@ -271,7 +267,7 @@ class SheetWriter {
     const auto& names = s_.groups[g - 1];
     page_.Box(kMargin, y_, kContentWidth, 22, kBand);
     page_.Line(kMargin, y_, kMargin, y_ + 22, 3, kAccent);
-    std::string label = "第" + FullWidthDigits(g) + "候補群";
+    std::string label = GroupLabel(g);
     if (continued) label += "（つづき）";
     const Extent e = page_.Text(kMargin + 10, y_ + 3, label, kTextFont, 13, kInk);
     page_.Text(kMargin + 16 + e.width, y_ + 6.5,
@@ -547,9 +543,7 @@ int WritePdfSheet(const SheetContent& sheet, const std::string& path) {
   std::string bytes;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, kPageWidth, kPageHeight);
-  cairo_pdf_surface_set_metadata(
-      surface, CAIRO_PDF_METADATA_TITLE,
-      (sheet.family + "家　" + sheet.childWord + "の名前の候補").c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, Title(sheet).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "ナヅケミール８８８８");
   cairo_t* cr = cairo_create(surface);
   if (!HasJapaneseFont(cr)) {

@@ -20,6 +20,7 @@ namespace {
 using test::CountOf;
 using test::Kanji;
 using test::Name;
+using test::Read;
 
 // The text of the PDF as pdftotext reads it, and its pages as pdfinfo counts them.
 std::string PdfText(const std::string& path) {
@@ -46,27 +47,13 @@ Settings SheetSettings() {
   return s;
 }
 
-// A kanji with its readings in the dictionary (half-width katakana).
-KanjiEntry Read(const std::string& kanji, int strokes, std::array<std::string, 6> readings) {
-  return KanjiEntry{kanji, {strokes, strokes, strokes, strokes}, readings, ">"};
-}
-
 // The sheet as a parent reads it: the heading, every name with its reading above it, the
 // mark of an unusual reading, the groups best first, the marks of every sum in the
 // condition table's classes, and the diagram for the names of group 1.
 TEST(PdfSheet, TheSheetTellsTheHeadingNamesReadingsAndMarks) {
   test::TempWorkDir dir;
-  const std::vector<Candidate> candidates = {
-      Name(3, {Read("真", 4, {"ﾏ", "ｼﾝ"}), Read("紀", 9, {"ｷ", "ﾉﾘ"})}),
-      Name(1, {Read("心", 4, {"ｺｺﾛ", "ｼﾝ"}), Read("愛", 13, {"ｱｲ", "ﾏﾅ"})}),
-      Name(2, {Kanji("恵", 10, 10)}),
-      Name(1, {Read("大", 3, {"ﾀﾞｲ", "ｵｵ", "ﾋﾛ", "ﾊﾙ"}), Read("翔", 12, {"ｼｮｳ", "ｶｹﾙ", "ﾄ"})}),
-  };
-  // 心愛 read ココア: no reading of 心 gives ココ.
-  const CandidateReadingMarks marks(
-      CandidateReadings::FromBytes(
-          "名読男.DAT", EncodeLines({"\"心愛\",\"ｺｺｱ\"", "\"大翔\",\"ﾊﾙﾄ\"", "\"真紀\",\"ﾏｷ\""})),
-      nullptr, candidates);
+  const std::vector<Candidate> candidates = test::SheetCandidates();
+  const CandidateReadingMarks marks(test::SheetReadings(), nullptr, candidates);
   const SheetContent sheet =
       GatherSheet(SheetSettings(), Table(), candidates, "2026/12/20", &marks);
   EXPECT_EQ(WritePdfSheet(sheet, "sheet.pdf"), 1);
