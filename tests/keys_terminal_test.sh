@@ -26,7 +26,6 @@ screen_logged() {  # name program n
   awk -v head="--- screen $2" -v n="$3" '/^--- screen/ { i += ($0 == head) } $0 != head && i == n' \
     "$dir/$1.log"
 }
-fail() { echo "$1"; echo "--- screen:"; screen; exit 1; }
 
 # 1. "7", Return, Return typed at once at KM2's main menu: the second Return reaches KM4,
 #    whose menu 7 takes it as the empty answer and goes back to the main menu.

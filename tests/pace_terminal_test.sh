@@ -7,7 +7,6 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 fixtures="$(cd "$(dirname "$0")" && pwd)/fixtures"
 . "$(dirname "$0")/terminal_test_support.sh"
-fail() { echo "$1"; echo "--- screen:"; screen; exit 1; }
 keys() { tmux send-keys -t "$session" -- "$@"; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 

@@ -13,7 +13,6 @@ window() {  # name command
   tmux new-session -d -s "km_lock_$1_$$" -x 80 -y 25 \
     "cd '$dir/work' && KM_DELAY_UNIT_US=0 KM_CLOCK='2026-12-20 10:00:00' $2; echo \"EXIT=\$?\"; sleep 30"
 }
-fail() { echo "$1"; echo "--- screen:"; screen; exit 1; }
 
 # The first window: the main menu of KM2, then menu 4 in KM3 (a hand-over).
 window first "'$bin/KM2' 山田 2 1"

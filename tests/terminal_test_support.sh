@@ -21,10 +21,12 @@ wait_until() {
   done
   return 1
 }
+# Ends the test with the message and the screen.
+fail() { echo "$1"; echo "--- screen:"; screen; exit 1; }
 # Waits until the screen shows the text (at most 10 seconds).
 expect() {
   wait_until shows "$1" && return 0
-  echo "not shown: $1"; echo "--- screen:"; screen; exit 1
+  fail "not shown: $1"
 }
 
 # A folder of the test's own ($dir), the session's name ($session, set by the test), and

@@ -254,6 +254,17 @@ void PrintStrokeKindNames(Console& console, int colourMode,
   console.PrintLine("です。");
 }
 
+void PrintStrokeKindChoices(Console& console, int colourMode,
+                            const std::array<std::string, kStrokeKinds>& kindNames) {
+  const Palette p{colourMode};
+  for (int k = 0; k < kStrokeKinds; ++k) {
+    console.SetColour(p.Intro());
+    console.PrintText("(" + std::to_string(k + 1) + ")　");
+    console.SetColour(p.Value());
+    console.PrintLine(kindNames[k]);
+  }
+}
+
 EntryEditor::EntryEditor(Console& console, const Settings& settings,
                          const std::array<std::string, kStrokeKinds>& kindNames,
                          StrokeCountTable& counts)

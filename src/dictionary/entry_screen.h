@@ -56,6 +56,10 @@ NoteParts AskNameStatus(Console& console, int colourMode, StatusVariant variant)
 void PrintStrokeKindNames(Console& console, int colourMode,
                           const std::array<std::string, kStrokeKinds>& kindNames);
 
+// The stroke kinds to choose from, one a line: "(1)　" and the first name, and so on.
+void PrintStrokeKindChoices(Console& console, int colourMode,
+                            const std::array<std::string, kStrokeKinds>& kindNames);
+
 enum class StrokeEntryMode { kAddition, kCorrection };
 
 // What the screen gives back to its caller.

@@ -34,12 +34,7 @@ int ChooseStrokeKind(Console& console, const Settings& settings,
     console.PrintLine();
     console.PrintLine();
     console.PrintLine();
-    for (int k = 0; k < kStrokeKinds; ++k) {
-      console.SetColour(p.Intro());
-      console.PrintText("(" + std::to_string(k + 1) + ")　");
-      console.SetColour(p.Value());
-      console.PrintLine(kindNames[k]);
-    }
+    PrintStrokeKindChoices(console, settings.display.colourMode, kindNames);
     console.PrintLine();
     console.SetColour(p.Intro());
     console.PrintLine("基準とする画数種類の番号を上のカッコ内の番号で選んで下さい。");

@@ -82,12 +82,7 @@ class OwnDictionaryReview {
       console_.PrintLine();
       console_.PrintLine();
       console_.PrintLine();
-      for (int k = 0; k < kStrokeKinds; ++k) {
-        console_.SetColour(p_.Intro());
-        console_.PrintText("(" + std::to_string(k + 1) + ")　");
-        console_.SetColour(p_.Value());
-        console_.PrintLine(kindNames_[k]);
-      }
+      PrintStrokeKindChoices(console_, settings_.display.colourMode, kindNames_);
       console_.PrintLine();
       console_.SetColour(p_.Intro());
       console_.PrintLine(

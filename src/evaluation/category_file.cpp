@@ -21,11 +21,7 @@ std::vector<int> CategoryNumbersFromBytes(std::string_view bytes) {
 std::vector<int> LoadCategoryNumbers(const std::string& path) {
   const RecordFile file(path, kCategoryRecordLength);  // creates a missing file empty
   // Read whole at once, not a record at a time (the entry of every program reads 16).
-  std::string bytes = ReadFileBytes(path);
-  const std::size_t count = std::min<std::size_t>(bytes.size() / kCategoryRecordLength,
-                                                  static_cast<std::size_t>(kCategoryRecords));
-  bytes.resize(count * kCategoryRecordLength);
-  return CategoryNumbersFromBytes(bytes);
+  return CategoryNumbersFromBytes(ReadFileBytes(path));
 }
 
 std::string CategoryBytes(const std::vector<int>& numbers) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluation/category_file.h"
 #include "evaluation/sums.h"
 
 namespace km {
@@ -38,7 +39,7 @@ std::string_view RatingMark(RatingClass cls);
 class ConditionTable {
  public:
   // Category files keep at most this many numbers; loading reads no more.
-  static constexpr int kMaxNumbers = 40;  // kCategoryRecords of category_file.h
+  static constexpr int kMaxNumbers = kCategoryRecords;
 
   ConditionTable() = default;
 

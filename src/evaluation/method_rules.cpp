@@ -11,11 +11,11 @@ DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::str
   const int n = form.nameLength;
   const int firstFamilyRow = DiagramColumnRows::kLastFamilyRow + 1 - L;
   const int firstGivenRow = DiagramColumnRows::kFirstGivenRow;
+  const int lastGivenRow = firstGivenRow + n - 1;
   DiagramColumnRows column;
   column.text.assign(rows, "");
   column.role.assign(rows, SumRole::kNone);
   column.right.assign(rows, "");
-  column.lastGivenRow = firstGivenRow + n - 1;
   column.givenTotalAgain = form.givenTotalAgain;
   for (int i = 0; i < L; ++i) {
     column.text[firstFamilyRow + i] = family[i].empty() ? "　" : family[i];
@@ -41,10 +41,10 @@ DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::str
       column.right[firstGivenRow] = RuledLine(diagram_line::kRightSingle);
     } else {
       column.right[firstGivenRow] = RuledLine(diagram_line::kRightTop);
-      for (int r = firstGivenRow + 1; r < column.lastGivenRow; ++r) {
+      for (int r = firstGivenRow + 1; r < lastGivenRow; ++r) {
         column.right[r] = RuledLine(diagram_line::kCarried);
       }
-      column.right[column.lastGivenRow] = RuledLine(diagram_line::kRightBottom);
+      column.right[lastGivenRow] = RuledLine(diagram_line::kRightBottom);
     }
   }
   for (int r = 0; r < rows; ++r) {

@@ -191,7 +191,6 @@ struct DiagramColumnRows {
   std::vector<std::string> right;  // the right-hand bracket; "" where there is none
   int firstCounted = -1;           // the first and the last row counted; -1 when none is
   int lastCounted = -1;
-  int lastGivenRow = kFirstGivenRow;
   bool givenTotalAgain = false;
 };
 DiagramColumnRows LayOutColumn(const MethodRule& rule, const std::array<std::string, 3>& family,

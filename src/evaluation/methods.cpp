@@ -268,16 +268,7 @@ void ShowMethodTexts(Console& console, const Settings& settings, TextWording wor
 std::string MethodSentence(int sum, const NamingConditions& conditions, TextWording wording) {
   std::string sentence;
   for (std::string_view line : MethodLines(sum, conditions, wording)) {
-    for (;;) {
-      if (line.starts_with(" ")) {
-        line.remove_prefix(1);
-      } else if (line.starts_with("　")) {
-        line.remove_prefix(3);
-      } else {
-        break;
-      }
-    }
-    sentence += line;
+    sentence += WithoutBlanks(std::string(line));
   }
   for (std::string_view quote : {"「", "」"}) {
     for (std::size_t at; (at = sentence.find(quote)) != std::string::npos;) {

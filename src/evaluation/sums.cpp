@@ -102,8 +102,8 @@ std::array<SumFormation, 4> FormSums(int familyLength, const std::array<int, 3>&
       s.total += t.family ? familyStrokes[t.position] : givenStrokes[t.position];
     }
     // Sum B is never reduced.
-    s.reducedBy = sum != 1 && s.total > rules.reductionNumber ? rules.reductionNumber : 0;
-    s.value = s.total - s.reducedBy;
+    s.value = sum == 1 ? s.total : Reduce(s.total, rules.reductionNumber);
+    s.reducedBy = s.total - s.value;
   }
   return f;
 }

@@ -52,12 +52,6 @@ def sjis(text):
     return bytes(out)
 
 
-def is_halfwidth_katakana(text):
-    """True when every byte of the Shift_JIS form lies in 0xA6..0xDF."""
-    data = sjis(text)
-    return all(0xA6 <= b <= 0xDF for b in data)
-
-
 def encodable(text):
     try:
         sjis(text)
