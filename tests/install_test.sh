@@ -27,7 +27,11 @@ start() {  # start HOME ANSWERS [XDG_DATA_HOME]: the installed command from anot
 }
 on_screens() { grep -qF -- "$1" "$tmp/screen.log"; }
 # The rows of the first screen joined: a text that wrapped reads whole.
+# The first screen's rows joined, and whether it says a text.  The screen log drops the
+# blanks at a row's end, so a blank where a long line wraps is lost: blanks are left out of
+# both sides when they are compared.
 first_screen() { sed -n '2,26p' "$tmp/screen.log" | tr -d '\n'; }
+first_screen_says() { first_screen | tr -d ' ' | grep -qF "$(printf '%s' "$1" | tr -d ' ')"; }
 
 home="$tmp/home"
 mkdir "$home"
@@ -53,7 +57,7 @@ out=$(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" cmake --install "$bui
 out=$(start "$home" "$opening") || fail "first start ended with status $?: $out"
 work="$prefix/share/nazuke/work"
 [ -d "$work" ] || fail "no work folder $work"
-first_screen | grep -qF "作業フォルダ $work を作りました。" ||
+first_screen_says "作業フォルダ $work を作りました。" ||
   fail "the new folder is not said on the first screen: $(first_screen)"
 ! grep -qF "を作りました" <<<"$out" || fail "the new folder is said behind the screens: $out"
 on_screens "「佐」の画数（新字体の画数）は 7 画と辞書にあります。" || fail "the strokes of 佐 are not the dictionary's"
@@ -94,7 +98,7 @@ grep -qF "作業フォルダ $work に、作業に要る次のファイルがあ
 grep -qF "LA.DAT  JOUKEN3.DAT" <<<"$out" || grep -qF "JOUKEN3.DAT  LA.DAT" <<<"$out" || fail "the files are not named: $out"
 [ ! -e "$tmp/screen.log" ] || fail "KM was started with files missing"
 out=$(start "$home" $'1\n1\n8\n') || fail "start after the copy ended with status $?: $out"
-first_screen | grep -qF "LA.DAT を配布のデータからコピーしました。" ||
+first_screen_says "LA.DAT を配布のデータからコピーしました。" ||
   fail "the copy is not said on the first screen: $(first_screen)"
 cmp -s "$work/LA.DAT" "$prefix/share/nazuke/data/LA.DAT" || fail "LA.DAT was not copied back"
 on_screens '佐藤家の女の子ベビー　ナヅケミール選択メニュー' || fail "no main menu after the copy"
@@ -170,15 +174,15 @@ for state in data leftovers earlier halfway; do
     [ -f "$new/$f" ] || fail "$state: the work folder lacks $f"
   done
   case $state in
-    data) first_screen | grep -qF "作業フォルダ $new を作りました。" || fail "data: not said" ;;
-    leftovers) first_screen | grep -qF "配布のデータで補って" || fail "leftovers: not said" ;;
+    data) first_screen_says "作業フォルダ $new を作りました。" || fail "data: not said" ;;
+    leftovers) first_screen_says "配布のデータで補って" || fail "leftovers: not said" ;;
     earlier | halfway)
-      first_screen | grep -qF "作業を、作業フォルダ $new に移しました。" || fail "$state: not said"
+      first_screen_says "作業を、作業フォルダ $new に移しました。" || fail "$state: not said"
       [ ! -e "$new/副辞書２.DAT" ] || fail "$state: a removed delivered file was put back"
       ;;
   esac
   if [ $state != data ]; then
-    first_screen | grep -qF "前回の続き（佐藤家・女の子）で始めますか。" || fail "$state: the last opening was not found"
+    first_screen_says "前回の続き（佐藤家・女の子）で始めますか。" || fail "$state: the last opening was not found"
     answers=$'1\n8\n'
   else
     answers=$opening
