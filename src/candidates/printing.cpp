@@ -8,6 +8,7 @@
 #include "console/codec.h"
 #include "console/kana.h"
 #include "console/printer.h"
+#include "console/text.h"
 #include "evaluation/methods.h"
 #include "shell/handover.h"
 
@@ -24,18 +25,10 @@ std::string Repeat(std::string_view text, int times) {
   return s;
 }
 
-int Width(std::string_view text) {
-  int width = 0;
-  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return width;
-}
-
 // The text in a field of the given columns: flush left, or flush right.
-std::string Left(std::string_view text, int columns) {
-  return std::string(text) + std::string(std::max(0, columns - Width(text)), ' ');
-}
+std::string Left(std::string_view text, int columns) { return PadToWidth(text, columns); }
 std::string Right(std::string_view text, int columns) {
-  return std::string(std::max(0, columns - Width(text)), ' ') + std::string(text);
+  return std::string(std::max(0, columns - TextWidth(text)), ' ') + std::string(text);
 }
 
 // The fields of a name line: the number, the family name, the given name, the stroke
@@ -77,7 +70,7 @@ void PrintReadingLine(Console& console, const CandidateReadingMarks& marks, cons
     return;
   }
   const std::string line = indent + ReadingLineText(reading, marks.IsGeneral(c));
-  if (Width(line) <= kPrinterColumns) {
+  if (TextWidth(line) <= kPrinterColumns) {
     console.PrinterLine(line);
     return;
   }

@@ -7,19 +7,13 @@
 #include "console/codec.h"
 #include "console/helpers.h"
 #include "console/kana.h"
+#include "console/text.h"
 
 namespace km {
 namespace {
 
 constexpr int kColumns = 3;
 constexpr int kColumnWidth = 26;
-
-// The text padded with blanks to the columns.
-std::string Padded(const std::string& text, int columns) {
-  int width = 0;
-  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return text + std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
-}
 
 }  // namespace
 
@@ -53,7 +47,7 @@ std::string AskCandidateReading(Console& console, int colourMode, int displaySpe
         if (last) {
           console.PrintLine(item);
         } else {
-          console.PrintText(Padded(item, kColumnWidth));
+          console.PrintText(PadToWidth(item, kColumnWidth));
         }
       }
       console.PrintLine();

@@ -38,4 +38,9 @@ int TextWidth(std::string_view text) {
   return width;
 }
 
+std::string PadToWidth(std::string_view text, int columns) {
+  return std::string(text) +
+         std::string(static_cast<std::size_t>(std::max(0, columns - TextWidth(text))), ' ');
+}
+
 }  // namespace km

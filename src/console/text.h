@@ -18,6 +18,9 @@ std::string TrimRight(std::string text);
 // The columns the text takes on the screen (a full-width character two).
 int TextWidth(std::string_view text);
 
+// The text followed by blanks up to the columns (as it is when it takes them already).
+std::string PadToWidth(std::string_view text, int columns);
+
 // The lines of a constant array of lines, as a list.
 template <std::size_t N>
 std::vector<std::string_view> Lines(const std::string_view (&lines)[N]) {

@@ -126,16 +126,10 @@ Column BuildColumn(const MethodRule& rule, const std::array<std::string, 3>& fam
   return column;
 }
 
-int TextColumns(std::string_view text) {
-  int columns = 0;
-  for (const std::string& ch : Characters(text)) columns += CellWidth(ch);
-  return columns;
-}
-
 // The text padded to the given width with full-width spaces (a half-width one for an odd
 // remainder).
 std::string Padded(std::string text, int width) {
-  int columns = TextColumns(text);
+  int columns = TextWidth(text);
   for (; columns + 2 <= width; columns += 2) text += "　";
   if (columns < width) text += " ";
   return text;
@@ -172,7 +166,7 @@ std::vector<DiagramLine> DiagramLines(const Settings& settings, int diagram,
   for (int i = 0; i < 4; ++i) {
     labelTexts[i] =
         CutToColumns("《" + std::string(labels[i]) + "》" + settings.sumNames[i], kMaxLabelColumns);
-    width = std::max(width, TextColumns(labelTexts[i]));
+    width = std::max(width, TextWidth(labelTexts[i]));
   }
 
   std::vector<DiagramLine> lines;
