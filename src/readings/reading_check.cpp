@@ -84,10 +84,7 @@ std::vector<std::string> ReadingSources::Of(std::string_view kanji) const {
   // A reading given names give the kanji counts when as many names of either sex read it
   // so as menu 1 asks of a pair it composes writings with.
   for (const ReadingUse& use : facts->readings) {
-    const int names = std::max(use.boys, use.girls);
-    if (names >= (IsOneKana(use.reading) ? kLeastNamesOfAOneKanaPair : kLeastNamesOfAPair)) {
-      AddOnce(readings, use.reading);
-    }
+    if (ClearsPairBar(std::max(use.boys, use.girls), use.reading)) AddOnce(readings, use.reading);
   }
   return readings;
 }
