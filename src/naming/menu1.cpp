@@ -296,8 +296,7 @@ class Menu1 {
   // The list of the reading's writings and the work on them.  False when the user ended
   // menu 1 (900).
   bool WorkOnReading(const std::string& reading, WritingList list) {
-    readingKana_ = reading;
-    reading_ = ToFullWidthKatakana(reading);
+    reading_ = reading;
     list_ = std::move(list);
     rows_ = list_.good;
     goodShown_ = static_cast<int>(rows_.size());
@@ -328,7 +327,7 @@ class Menu1 {
     const std::size_t from = rows_.size();
     if (goodShown_ < list_.goodCount) {
       if (static_cast<int>(list_.good.size()) <= goodShown_) {
-        list_ = Gather(readingKana_, goodShown_ + kMaxWritingRows);
+        list_ = Gather(reading_, goodShown_ + kMaxWritingRows);
       }
       const auto first = list_.good.begin() + goodShown_;
       const auto last = list_.good.begin() +
@@ -339,7 +338,7 @@ class Menu1 {
     }
     if (othersShown_ < list_.otherCount) {
       if (static_cast<int>(list_.others.size()) <= othersShown_) {
-        list_ = Gather(readingKana_, othersShown_ + kMaxWritingRows);
+        list_ = Gather(reading_, othersShown_ + kMaxWritingRows);
       }
       const auto first = list_.others.begin() + othersShown_;
       const auto last =
@@ -359,7 +358,7 @@ class Menu1 {
     console_.SetColour(p_.Normal());
     console_.PrintText("「");
     console_.SetColour(p_.Value());
-    console_.PrintText(reading_);
+    console_.PrintText(ToFullWidthKatakana(reading_));
     console_.SetColour(p_.Normal());
     console_.PrintLine("」と読む" + s_.ChildWord() + "の名前の書き方です。");
     console_.SetColour(p_.Intro());
@@ -516,7 +515,7 @@ class Menu1 {
     console_.ClearWindow();
     console_.SetColour(p_.Normal());
     if (number > 0) {
-      console_.PrintText("「" + reading_ + "」と読む書き方の");
+      console_.PrintText("「" + ToFullWidthKatakana(reading_) + "」と読む書き方の");
       console_.PrintNumber(number);
       console_.PrintText("番目です。");
       if (w.real) {
@@ -600,7 +599,7 @@ class Menu1 {
       console_.SetTextWindow();
       console_.ClearWindow();
       // The writing keeps the reading it was found by; a typed writing is asked for one.
-      const RegistrationReading reading{ToHalfWidthKatakana(reading_).value_or(""), &names_};
+      const RegistrationReading reading{reading_, &names_};
       if (RegisterCandidate(console_, s_, registrationCount_, known_, registeredNames_, entries,
                             reading)) {
         // A name registered here was formed by the user; the possible-names total stays as
@@ -709,8 +708,7 @@ class Menu1 {
   int registrationCount_ = 0;
   std::vector<KnownCandidate> known_;
 
-  std::string reading_;       // the reading worked on, full-width katakana
-  std::string readingKana_;   // and half-width
+  std::string reading_;       // the reading worked on, half-width katakana
   std::string namesProblem_;  // why the list shows no real names, if its line is broken
   WritingList list_;
   std::vector<Writing> rows_;  // the rows of the list: the good ones, then the others shown
