@@ -32,19 +32,19 @@ constexpr int kListBottom = 25;
 // The lines of the choice after the list: a refusal, three lines and the answer.
 constexpr int kChoiceLines = 5;
 
-// The blanks that pad the text to the columns given (a full-width character takes two).
-std::string Padding(const std::string& text, int columns) {
+// The columns the text takes on the screen (a full-width character two).
+int Columns(const std::string& text) {
   int width = 0;
   for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
+  return width;
+}
+// The blanks that pad the text to the columns given.
+std::string Padding(const std::string& text, int columns) {
+  return std::string(static_cast<std::size_t>(std::max(0, columns - Columns(text))), ' ');
 }
 std::string PadRight(const std::string& text, int columns) { return text + Padding(text, columns); }
-// The rows of the screen a line of text takes (80 columns, a full-width character two).
-int RowsOf(const std::string& text) {
-  int width = 0;
-  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return std::max(1, (width + 79) / 80);
-}
+// The rows of the screen a line of text takes (80 columns).
+int RowsOf(const std::string& text) { return std::max(1, (Columns(text) + 79) / 80); }
 std::string PadLeft(const std::string& text, int columns) { return Padding(text, columns) + text; }
 
 // Whom a real given name is used for, as the list tags it.
@@ -296,8 +296,7 @@ class Menu1 {
   // The list of the reading's writings and the work on them.  False when the user ended
   // menu 1 (900).
   bool WorkOnReading(const std::string& reading, WritingList list) {
-    readingKana_ = reading;
-    reading_ = ToFullWidthKatakana(reading);
+    reading_ = reading;
     list_ = std::move(list);
     rows_ = list_.good;
     goodShown_ = static_cast<int>(rows_.size());
@@ -328,7 +327,7 @@ class Menu1 {
     const std::size_t from = rows_.size();
     if (goodShown_ < list_.goodCount) {
       if (static_cast<int>(list_.good.size()) <= goodShown_) {
-        list_ = Gather(readingKana_, goodShown_ + kMaxWritingRows);
+        list_ = Gather(reading_, goodShown_ + kMaxWritingRows);
       }
       const auto first = list_.good.begin() + goodShown_;
       const auto last = list_.good.begin() +
@@ -339,7 +338,7 @@ class Menu1 {
     }
     if (othersShown_ < list_.otherCount) {
       if (static_cast<int>(list_.others.size()) <= othersShown_) {
-        list_ = Gather(readingKana_, othersShown_ + kMaxWritingRows);
+        list_ = Gather(reading_, othersShown_ + kMaxWritingRows);
       }
       const auto first = list_.others.begin() + othersShown_;
       const auto last =
@@ -359,7 +358,7 @@ class Menu1 {
     console_.SetColour(p_.Normal());
     console_.PrintText("「");
     console_.SetColour(p_.Value());
-    console_.PrintText(reading_);
+    console_.PrintText(ToFullWidthKatakana(reading_));
     console_.SetColour(p_.Normal());
     console_.PrintLine("」と読む" + s_.ChildWord() + "の名前の書き方です。");
     console_.SetColour(p_.Intro());
@@ -516,7 +515,7 @@ class Menu1 {
     console_.ClearWindow();
     console_.SetColour(p_.Normal());
     if (number > 0) {
-      console_.PrintText("「" + reading_ + "」と読む書き方の");
+      console_.PrintText("「" + ToFullWidthKatakana(reading_) + "」と読む書き方の");
       console_.PrintNumber(number);
       console_.PrintText("番目です。");
       if (w.real) {
@@ -600,7 +599,7 @@ class Menu1 {
       console_.SetTextWindow();
       console_.ClearWindow();
       // The writing keeps the reading it was found by; a typed writing is asked for one.
-      const RegistrationReading reading{ToHalfWidthKatakana(reading_).value_or(""), &names_};
+      const RegistrationReading reading{reading_, &names_};
       if (RegisterCandidate(console_, s_, registrationCount_, known_, registeredNames_, entries,
                             reading)) {
         // A name registered here was formed by the user; the possible-names total stays as
@@ -709,8 +708,7 @@ class Menu1 {
   int registrationCount_ = 0;
   std::vector<KnownCandidate> known_;
 
-  std::string reading_;       // the reading worked on, full-width katakana
-  std::string readingKana_;   // and half-width
+  std::string reading_;       // the reading worked on, half-width katakana
   std::string namesProblem_;  // why the list shows no real names, if its line is broken
   WritingList list_;
   std::vector<Writing> rows_;  // the rows of the list: the good ones, then the others shown

@@ -331,18 +331,17 @@ void RegisterName(Console& console, Km2Session& session, const std::array<int, 3
     kanji[i] = w.kanji.slots[slots[i]];
     kanji[i].noteField = noteFields[i];
   }
-  if (!session.namesRead) {
-    session.namesRead = true;
-    // Without the names file the readings offered come from the kanji's readings alone.
+  if (!session.names) {
+    // Without the names file (an empty one in its place) the readings offered come from
+    // the kanji's readings alone.
     try {
       session.names.emplace(NamesFile::Load());
     } catch (const FileError&) {
-      session.names.reset();
+      session.names.emplace();
     }
   }
   RegisterCandidate(console, session.settings, w.registrationCount, w.kanji.candidates,
-                    session.registeredNames, kanji,
-                    {"", session.names ? &*session.names : nullptr});
+                    session.registeredNames, kanji, {"", &*session.names});
 }
 
 NamesPassEnd ShowNames(Console& console, Km2Session& session, NamesPass pass) {

@@ -46,9 +46,8 @@ inline void ResetNamingWork(NamingWork& work) {
 struct Km2Session {
   Settings settings;
   // The names file for the readings a registration offers, read at the first registration
-  // (namesRead); empty when it cannot be read.
+  // (none before); an empty one when it cannot be read.
   std::optional<NamesFile> names;
-  bool namesRead = false;
   RegisteredNames registeredNames;
   ConditionTable conditionTable;
   bool conditionTablesLoaded = false;

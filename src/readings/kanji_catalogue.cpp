@@ -146,6 +146,10 @@ bool IsOneKana(std::string_view reading) {
          (reading[5] == '\x9E' || reading[5] == '\x9F');
 }
 
+bool ClearsPairBar(int names, std::string_view reading) {
+  return names >= (IsOneKana(reading) ? kLeastNamesOfAOneKanaPair : kLeastNamesOfAPair);
+}
+
 KanjiCatalogue KanjiCatalogue::FromDictionaries(
     std::vector<std::pair<std::string, std::vector<KanjiEntry>>> dictionaries, int strokeKind,
     const NamesFile& names, int sex) {
@@ -187,10 +191,9 @@ KanjiCatalogue KanjiCatalogue::FromDictionaries(
         for (const ReadingUse& r : facts->readings) {
           const int own = c.sex_ == 1 ? r.boys : r.girls;
           const int other = c.sex_ == 1 ? r.girls : r.boys;
-          const bool oneKana = IsOneKana(r.reading);
-          if (own < (oneKana ? kLeastNamesOfAOneKanaPair : kLeastNamesOfAPair)) continue;
+          if (!ClearsPairBar(own, r.reading)) continue;
           if (static_cast<long long>(own) * kOtherSexShare < other) continue;
-          add(r.reading, id, oneKana ? own / kOneKanaWeight : own);
+          add(r.reading, id, IsOneKana(r.reading) ? own / kOneKanaWeight : own);
         }
         continue;
       }

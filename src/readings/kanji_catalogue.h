@@ -109,4 +109,9 @@ std::vector<std::string> KanjiReadings(const KanjiEntry& entry);
 // True for a reading of one kana sound: one kana, with its voicing mark if it has one.
 bool IsOneKana(std::string_view reading);
 
+// Whether a kanji-reading pair that this many given names use (weighted as in the names
+// file) clears the bar of a pair: kLeastNamesOfAPair, or kLeastNamesOfAOneKanaPair for a
+// reading of one kana.
+bool ClearsPairBar(int names, std::string_view reading);
+
 }  // namespace km

@@ -275,19 +275,12 @@ NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
       // More lines than the room made: the table grows.
       std::vector<uint32_t> slots(file.slots_.size() * 2, 0);
       for (std::size_t l = 0; l < file.lines_.size(); ++l) {
-        std::size_t at = Hash(file.KeyOf(file.lines_[l])) & (slots.size() - 1);
-        while (slots[at] != 0) at = (at + 1) & (slots.size() - 1);
-        slots[at] = static_cast<uint32_t>(l + 1);
+        slots[file.Probe(slots, file.KeyOf(file.lines_[l]))] = static_cast<uint32_t>(l + 1);
       }
       file.slots_ = std::move(slots);
     }
-    const std::size_t mask = file.slots_.size() - 1;
-    std::size_t at = Hash(reading) & mask;
-    for (; file.slots_[at] != 0; at = (at + 1) & mask) {
-      if (file.KeyOf(file.lines_[file.slots_[at] - 1]) == reading) {
-        items.Fail("同じ読みが２度あります: " + SjisToUtf8(reading));
-      }
-    }
+    const std::size_t at = file.Probe(file.slots_, reading);
+    if (file.slots_[at] != 0) items.Fail("同じ読みが２度あります: " + SjisToUtf8(reading));
     Line entry;
     entry.key = static_cast<uint32_t>(reading.data() - bytes.data());
     entry.keyLength = static_cast<uint32_t>(reading.size());
@@ -320,14 +313,18 @@ std::vector<RealName> NamesFile::Decode(const Line& line) const {
   return names;
 }
 
+std::size_t NamesFile::Probe(const std::vector<uint32_t>& slots,
+                             std::string_view sjisReading) const {
+  const std::size_t mask = slots.size() - 1;
+  std::size_t at = Hash(sjisReading) & mask;
+  while (slots[at] != 0 && KeyOf(lines_[slots[at] - 1]) != sjisReading) at = (at + 1) & mask;
+  return at;
+}
+
 const NamesFile::Line* NamesFile::Find(std::string_view sjisReading) const {
   if (slots_.empty()) return nullptr;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = Hash(sjisReading) & mask; slots_[at] != 0; at = (at + 1) & mask) {
-    const Line& line = lines_[slots_[at] - 1];
-    if (KeyOf(line) == sjisReading) return &line;
-  }
-  return nullptr;
+  const uint32_t slot = slots_[Probe(slots_, sjisReading)];
+  return slot != 0 ? &lines_[slot - 1] : nullptr;
 }
 
 std::vector<RealName> NamesFile::Writings(std::string_view reading) const {

@@ -116,6 +116,9 @@ class NamesFile {
   std::string_view KeyOf(const Line& line) const {
     return std::string_view(*bytes_).substr(line.key, line.keyLength);
   }
+  // The slot of the table (slots_, or one being built over lines_) that holds the line of
+  // the reading (Shift_JIS bytes), else the empty slot where it would go.
+  std::size_t Probe(const std::vector<uint32_t>& slots, std::string_view sjisReading) const;
   // The line of the reading (Shift_JIS bytes), or nullptr.
   const Line* Find(std::string_view sjisReading) const;
   std::vector<RealName> Decode(const Line& line) const;

@@ -148,6 +148,25 @@ TEST(NamesFileTest, AReadingLineIsCheckedWhenItsWritingsAreAsked) {
   }
 }
 
+TEST(NamesFileTest, EveryReadingIsFoundWhenItsLinesAreShorterThanTheRoomMadeForThem) {
+  // Seventy lines of eight bytes, fewer than the room made for the count assumes: the
+  // index grows as they come, every reading is found and one given twice is refused.
+  std::vector<std::string> readings;
+  for (const std::string& a : Characters("ｱｲｳｴｵｶｷｸｹｺ")) {
+    for (const std::string& b : Characters("ｻｼｽｾｿﾀﾁ")) readings.push_back(a + b);
+  }
+  std::vector<std::string> lines = {"\"NAMAE\",2,0," + std::to_string(readings.size())};
+  for (const std::string& r : readings) lines.push_back("\"" + r + "\",x");
+  const NamesFile file = NamesFile::FromBytes("NAMAE.DAT", Sjis(lines));
+  EXPECT_EQ(file.ReadingCount(), readings.size());
+  EXPECT_EQ(file.Readings(), readings);
+  for (const std::string& r : readings) EXPECT_THROW(file.Writings(r), FileError) << r;
+  EXPECT_TRUE(file.Writings("ﾅ").empty());
+  lines[0] = "\"NAMAE\",2,0," + std::to_string(readings.size() + 1);
+  lines.push_back("\"" + readings[3] + "\",x");
+  EXPECT_THROW(NamesFile::FromBytes("NAMAE.DAT", Sjis(lines)), FileError);
+}
+
 TEST(NamesFileTest, AMissingFileIsAFileError) {
   test::TempWorkDir work;
   EXPECT_THROW(NamesFile::Load(), FileError);

@@ -5,27 +5,18 @@
 
 #include "console/codec.h"
 #include "readings/kanji_catalogue.h"
+#include "readings/sound_changes.h"
 #include "readings/writings.h"
 
 namespace km {
 namespace {
 
-constexpr std::string_view kVoicedMark = "ﾞ";
-constexpr std::string_view kSemiVoicedMark = "ﾟ";
-constexpr std::string_view kSmallTsu = "ｯ";
-constexpr std::string_view kVoicable = "ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
-constexpr std::string_view kHaRow = "ﾊﾋﾌﾍﾎ";
-constexpr std::string_view kBeforeSmallTsu = "ﾂﾁｸｷ";
 // How much less usual a reading with a sound change counts than the reading itself.
 constexpr int kSoundChangeCost = 4;
 // The forms of one kanji's readings that a suggestion is composed of, at most.
 constexpr std::size_t kFormsAPart = 24;
 // The composed readings looked up among the real names, the most usual first.
 constexpr std::size_t kWeighedReadings = 200;
-
-bool Holds(std::string_view set, std::string_view ch) {
-  return !ch.empty() && set.find(ch) != std::string_view::npos;
-}
 
 void AddOnce(std::vector<std::string>& list, const std::string& reading) {
   if (!reading.empty() && std::find(list.begin(), list.end(), reading) == list.end()) {
@@ -56,15 +47,15 @@ struct PartReading {
 std::vector<PartReading> SpokenForms(const std::string& reading, int rank, int part, int parts) {
   std::vector<PartReading> forms{{reading, rank}};
   const std::vector<std::string> chars = Characters(reading);
-  if (part > 0 && !chars.empty() && Holds(kVoicable, chars[0]) &&
+  if (part > 0 && !chars.empty() && HoldsKana(kVoicable, chars[0]) &&
       (chars.size() < 2 || (chars[1] != kVoicedMark && chars[1] != kSemiVoicedMark))) {
     const std::string rest = reading.substr(chars[0].size());
     forms.push_back({chars[0] + std::string(kVoicedMark) + rest, rank + kSoundChangeCost});
-    if (Holds(kHaRow, chars[0])) {
+    if (HoldsKana(kHaRow, chars[0])) {
       forms.push_back({chars[0] + std::string(kSemiVoicedMark) + rest, rank + kSoundChangeCost});
     }
   }
-  if (part < parts - 1 && chars.size() >= 2 && Holds(kBeforeSmallTsu, chars.back())) {
+  if (part < parts - 1 && chars.size() >= 2 && HoldsKana(kBeforeSmallTsu, chars.back())) {
     const std::size_t n = forms.size();
     for (std::size_t f = 0; f < n; ++f) {
       const std::string& kana = forms[f].kana;
@@ -93,10 +84,7 @@ std::vector<std::string> ReadingSources::Of(std::string_view kanji) const {
   // A reading given names give the kanji counts when as many names of either sex read it
   // so as menu 1 asks of a pair it composes writings with.
   for (const ReadingUse& use : facts->readings) {
-    const int names = std::max(use.boys, use.girls);
-    if (names >= (IsOneKana(use.reading) ? kLeastNamesOfAOneKanaPair : kLeastNamesOfAPair)) {
-      AddOnce(readings, use.reading);
-    }
+    if (ClearsPairBar(std::max(use.boys, use.girls), use.reading)) AddOnce(readings, use.reading);
   }
   return readings;
 }

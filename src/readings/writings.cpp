@@ -7,33 +7,14 @@
 
 #include "console/codec.h"
 #include "readings/kanji_catalogue.h"
+#include "readings/sound_changes.h"
 
 namespace km {
-namespace {
-
-constexpr std::string_view kVoiced = "ﾞ";
-constexpr std::string_view kSemiVoiced = "ﾟ";
-constexpr std::string_view kSmallTsu = "ｯ";
-// Kana whose sound a following part may change: voiced (ｶ → ｶﾞ) or, for ﾊ行, also
-// semi-voiced (ﾊ → ﾊﾟ).
-constexpr std::string_view kVoicable = "ｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾊﾋﾌﾍﾎ";
-constexpr std::string_view kHaRow = "ﾊﾋﾌﾍﾎ";
-// Readings whose last kana becomes ｯ before another part (一 ｲﾁ → ｲｯ).
-constexpr std::array<std::string_view, 4> kBeforeSmallTsu = {"ﾂ", "ﾁ", "ｸ", "ｷ"};
-
-bool Holds(std::string_view set, std::string_view ch) {
-  for (std::size_t i = 0; i + ch.size() <= set.size(); i += ch.size()) {
-    if (set.substr(i, ch.size()) == ch) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 std::vector<std::string> ReadingUnits(std::string_view reading) {
   std::vector<std::string> units;
   for (std::string& ch : Characters(reading)) {
-    if ((ch == kVoiced || ch == kSemiVoiced) && !units.empty()) {
+    if ((ch == kVoicedMark || ch == kSemiVoicedMark) && !units.empty()) {
       units.back() += ch;
     } else {
       units.push_back(std::move(ch));
@@ -49,16 +30,16 @@ std::vector<std::string> PartReadingForms(const std::vector<std::string>& units,
   std::vector<std::string> forms{units[from] + rest};
   if (part > 0) {
     const std::string kana = Characters(units[from])[0];
-    if (Holds(kVoicable, kana)) {
-      forms = {kana + rest, kana + std::string(kVoiced) + rest};
-      if (Holds(kHaRow, kana)) forms.push_back(kana + std::string(kSemiVoiced) + rest);
+    if (HoldsKana(kVoicable, kana)) {
+      forms = {kana + rest, kana + std::string(kVoicedMark) + rest};
+      if (HoldsKana(kHaRow, kana)) forms.push_back(kana + std::string(kSemiVoicedMark) + rest);
     }
   }
   if (part < parts - 1 && to - from >= 2 && units[to - 1] == kSmallTsu) {
     const std::size_t n = forms.size();
     for (std::size_t f = 0; f < n; ++f) {
       const std::string stem = forms[f].substr(0, forms[f].size() - kSmallTsu.size());
-      for (std::string_view end : kBeforeSmallTsu) forms.push_back(stem + std::string(end));
+      for (const std::string& end : Characters(kBeforeSmallTsu)) forms.push_back(stem + end);
     }
   }
   return forms;
