@@ -32,19 +32,13 @@ constexpr int kListBottom = 25;
 // The lines of the choice after the list: a refusal, three lines and the answer.
 constexpr int kChoiceLines = 5;
 
-// The columns the text takes on the screen (a full-width character two).
-int Columns(const std::string& text) {
-  int width = 0;
-  for (const std::string& ch : Characters(text)) width += CellWidth(ch);
-  return width;
-}
 // The blanks that pad the text to the columns given.
 std::string Padding(const std::string& text, int columns) {
-  return std::string(static_cast<std::size_t>(std::max(0, columns - Columns(text))), ' ');
+  return std::string(static_cast<std::size_t>(std::max(0, columns - TextWidth(text))), ' ');
 }
-std::string PadRight(const std::string& text, int columns) { return text + Padding(text, columns); }
+std::string PadRight(const std::string& text, int columns) { return PadToWidth(text, columns); }
 // The rows of the screen a line of text takes (80 columns).
-int RowsOf(const std::string& text) { return std::max(1, (Columns(text) + 79) / 80); }
+int RowsOf(const std::string& text) { return std::max(1, (TextWidth(text) + 79) / 80); }
 std::string PadLeft(const std::string& text, int columns) { return Padding(text, columns) + text; }
 
 // Whom a real given name is used for, as the list tags it.
