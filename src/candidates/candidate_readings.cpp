@@ -8,18 +8,6 @@
 #include "readings/names_file.h"
 
 namespace km {
-namespace {
-
-// One to three characters that a given name may hold, 々 never first.
-bool IsWriting(std::string_view text) {
-  const std::vector<std::string> chars = Characters(text);
-  if (chars.empty() || chars.size() > 3 || chars[0] == kRepeatMark) return false;
-  return std::all_of(chars.begin(), chars.end(),
-                     [](const std::string& ch) { return IsNameCharacter(ch); });
-}
-
-}  // namespace
-
 std::string CandidateReadingsFile(int sex) {
   return sex == 1 ? kBoyReadingsFile : kGirlReadingsFile;
 }
@@ -40,7 +28,7 @@ CandidateReadings CandidateReadings::FromBytes(std::string name, std::string sji
       reader.Fail("項目が " + std::to_string(items.size()) +
                   " 個あります（名前と読みの 2 個のはずです）。");
     }
-    if (!IsWriting(items[0])) {
+    if (!IsNameWriting(items[0])) {
       reader.Fail("「" + items[0] + "」は 1 字から 3 字の名前ではありません。");
     }
     const std::optional<std::string> kana = ToHalfWidthKatakana(items[1]);

@@ -27,16 +27,6 @@ char32_t CodePoint(std::string_view ch) {
   return cp;
 }
 
-// A writing of one to three name characters, 々 never first.
-bool IsWriting(std::string_view text) {
-  const std::vector<std::string> chars = Characters(text);
-  if (chars.empty() || chars.size() > 3 || chars[0] == kRepeatMark) return false;
-  for (const std::string& ch : chars) {
-    if (!IsNameCharacter(ch)) return false;
-  }
-  return true;
-}
-
 // Half-width katakana in Shift_JIS: one byte each, 0xA6 (ｦ) to 0xDF (ﾟ).
 bool IsHalfWidthKatakanaBytes(std::string_view sjis) {
   if (sjis.empty()) return false;
@@ -209,6 +199,15 @@ bool IsNameCharacter(std::string_view utf8Char) {
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
+bool IsNameWriting(std::string_view text) {
+  const std::vector<std::string> chars = Characters(text);
+  if (chars.empty() || chars.size() > 3 || chars[0] == kRepeatMark) return false;
+  for (const std::string& ch : chars) {
+    if (!IsNameCharacter(ch)) return false;
+  }
+  return true;
+}
+
 NamesFile NamesFile::Load(const std::string& path) { return FromBytes(path, ReadFileBytes(path)); }
 
 NamesFile NamesFile::FromBytes(const std::string& name, std::string sjisBytes) {
@@ -305,7 +304,7 @@ std::vector<RealName> NamesFile::Decode(const Line& line) const {
   while (!items.Done()) {
     RealName name;
     name.writing = SjisToUtf8(items.Text("書き方"));
-    if (!IsWriting(name.writing)) items.Fail("名前の書き方ではありません: " + name.writing);
+    if (!IsNameWriting(name.writing)) items.Fail("名前の書き方ではありません: " + name.writing);
     name.sex = static_cast<NameSex>(items.Number("性別（0、1、2 のどれか）", 2));
     name.today = items.Number("今の名前の印（0 か 1）", 1) == 1;
     names.push_back(std::move(name));

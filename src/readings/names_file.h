@@ -45,6 +45,8 @@ inline constexpr char kRepeatMark[] = "々";
 // True for one character that can stand in a written given name: a kanji (CJK unified
 // ideograph) or 々.
 bool IsNameCharacter(std::string_view utf8Char);
+// True for a writing of one to three such characters, 々 never first.
+bool IsNameWriting(std::string_view text);
 
 // The sex a real given name is used for.
 enum class NameSex { kEither = 0, kBoy = 1, kGirl = 2 };
